@@ -1,0 +1,69 @@
+#pragma once
+// The full-screen display of a program: an 800 x 600 RGB565 back surface with its canvas, the
+// image sets drawn on it, and a presenter that puts finished frames on the screen (a window
+// scaled to fit, or nothing in headless tests).
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/image_list.h"
+#include "platform/surface.h"
+
+namespace plat {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+class Presenter {
+ public:
+  virtual ~Presenter() = default;
+  // Makes the window full screen and ready; false (or a plat::Error) when it cannot.
+  virtual bool open() = 0;
+  virtual void close() = 0;
+  // Shows the surface scaled to the window, aspect kept, black bars; never waits for vsync.
+  virtual void present(const Surface& frame) = 0;
+};
+
+// Counts frames and keeps nothing: for headless runs.
+class NullPresenter final : public Presenter {
+ public:
+  bool open() override { return true; }
+  void close() override {}
+  void present(const Surface&) override { ++presented; }
+  int presented = 0;
+};
+
+class Display {
+ public:
+  explicit Display(Presenter& presenter);
+  ~Display();
+
+  // Image sets whose drawable copies initialize() rebuilds.
+  void attach(ImageList& images) { imageLists_.push_back(&images); }
+
+  // Opens the presenter, makes a new back surface and canvas (default canvas state), rebuilds
+  // every attached image set, then raises onInitialize. Throws plat::Error when it cannot open.
+  void initialize();
+  // Raises onFinalize and lets the screen go; the surface is gone until the next initialize.
+  void finalize();
+  bool canDraw() const { return initialized_; }
+
+  Surface& surface() { return *surface_; }
+  Canvas& canvas() { return *canvas_; }
+  void fill() { surface_->fill(kBlack); }
+  void draw(const ImageList& images, int item, int x, int y) { images.draw(*surface_, item, x, y); }
+  void flip() { presenter_.present(*surface_); }
+
+  std::function<void()> onInitialize;
+  std::function<void()> onFinalize;
+
+ private:
+  Presenter& presenter_;
+  std::vector<ImageList*> imageLists_;
+  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<Canvas> canvas_;
+  bool initialized_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,94 @@
+#pragma once
+// The one event loop of a program. It serves window events, window timers and the frame timer,
+// supports nested modal runs, and blocks on the event source until the next due time when
+// nothing is due, so an idle program uses no CPU.
+//
+// Order of one pass (step()):
+//   1. dispatch every event that is waiting;
+//   2. fire each enabled window timer that is due (one firing per timer per pass: a firing that
+//      fell due while the previous one ran is delivered once, after waiting events);
+//   3. idle step, only when nothing was dispatched or fired: the frame timer runs when it is
+//      enabled and at least its interval has passed since its previous call;
+//   4. when nothing ran at all, wait for an event or the next due time.
+// An exception of type plat::Error thrown by any handler is caught at that handler, passed to
+// the error handler (the error box), and the loop goes on.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+
+namespace plat {
+
+// Where window events come from: SDL in the programs, a script in tests.
+class EventSource {
+ public:
+  virtual ~EventSource() = default;
+  // Dispatches every event waiting now to its window; returns how many were dispatched.
+  virtual int dispatchPending() = 0;
+  // Blocks until an event is waiting or the clock reaches `deadline`; deadline < 0: no deadline.
+  virtual void waitUntil(Millis deadline) = 0;
+};
+
+using TimerId = int;
+
+class EventLoop {
+ public:
+  EventLoop(Clock& clock, EventSource& events);
+
+  Clock& clock() { return clock_; }
+
+  // Window timers (created disabled unless `enabled`).
+  TimerId addTimer(Millis interval, std::function<void()> onTimer, bool enabled);
+  void setTimerEnabled(TimerId id, bool enabled);
+  bool timerEnabled(TimerId id) const;
+
+  // The frame timer, served from the idle step; one per program.
+  void setFrameTimer(Millis interval, std::function<void()> onTick, bool enabled);
+  void setFrameTimerEnabled(bool enabled);
+  bool frameTimerEnabled() const { return frameEnabled_; }
+
+  // Runs until quit().
+  void run();
+  // Nested loop: runs passes until `done` returns true or quit() was asked.
+  void runModal(const std::function<bool()>& done);
+  // Dispatches waiting events and fires due window timers; never runs the idle step.
+  void processMessages();
+  // Blocks the thread; nothing runs.
+  void sleep(Millis ms) { clock_.sleep(ms); }
+
+  void quit() { quitting_ = true; }
+  bool quitting() const { return quitting_; }
+
+  // Receives the message of a plat::Error that a handler threw.
+  void setErrorHandler(std::function<void(const std::string&)> onError);
+  // Runs `fn`, reporting a plat::Error to the error handler; true when it ran to its end.
+  bool guarded(const std::function<void()>& fn);
+
+  // One pass (see above); returns true when anything ran.
+  bool step(bool allowWait = true);
+
+ private:
+  struct Timer {
+    Millis interval;
+    std::function<void()> onTimer;
+    bool enabled;
+    Millis due;
+  };
+  bool fireDueTimers();
+  bool idleStep();
+  Millis nextDue() const;
+
+  Clock& clock_;
+  EventSource& events_;
+  std::vector<Timer> timers_;
+  std::function<void()> onTick_;
+  Millis frameInterval_ = 10;
+  bool frameEnabled_ = false;
+  Millis lastTick_ = 0;
+  bool ticked_ = false;
+  bool quitting_ = false;
+  std::function<void(const std::string&)> onError_;
+};
+
+}  // namespace plat

@@ -1,0 +1,86 @@
+#pragma once
+// Top-level windows and the system that makes them. The SDL implementation makes real windows;
+// the fake one (tests) keeps the same records and takes scripted events.
+//
+// Activity: the system keeps its own record of the active window (from show, activate, hide,
+// close and focus events), so the rule "input only while our window is active" holds with a
+// window manager and without one. Hiding or closing the active window makes the window that was
+// active before it active again.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/color.h"
+#include "platform/display.h"
+#include "platform/event_loop.h"
+#include "platform/form.h"
+#include "platform/input.h"
+
+namespace plat {
+
+struct KeyEvent {
+  int key;  // 13 Enter, 27 Escape, 9 Tab, letters and digits as upper-case ASCII, else 0
+  bool shift = false, ctrl = false, alt = false;
+};
+
+enum class WindowKind {
+  FullScreen,  // borderless, whole screen; presents a Display's 800 x 600 frames
+  Painted,     // fixed size; its content is painted by onPaint on a canvas of its size
+  Dialog,      // fixed size with a caption; shows a Form
+};
+
+struct WindowSpec {
+  WindowKind kind = WindowKind::Painted;
+  std::string caption;
+  int x = 0, y = 0, width = 0, height = 0;  // client area
+  bool centred = false;                     // centred on the screen instead of (x, y)
+  bool border = true;
+  bool topmost = false;
+  Color background = kBlack;
+  bool main = false;  // closing it ends the event loop
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+
+  // Visible, frontmost and active; runs onShow when it was hidden.
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  // Runs onClose, hides; the main window's close also asks the loop to quit.
+  virtual void close() = 0;
+  virtual bool visible() const = 0;
+  virtual void activate() = 0;
+  virtual bool active() const = 0;
+  virtual void setWidth(int width) = 0;
+  virtual int width() const = 0;
+  virtual void setPosition(int x, int y) = 0;
+  virtual void setCursorHidden(bool hidden) = 0;
+  // Painted windows: run onPaint and put the result on screen now.
+  virtual void repaint() = 0;
+  // FullScreen windows: the presenter for their Display.
+  virtual Presenter& presenter() = 0;
+
+  std::function<void()> onShow;
+  std::function<void()> onClose;
+  std::function<void(const KeyEvent&)> onKeyDown;
+  std::function<void(Canvas&)> onPaint;  // Painted windows
+  Form* form = nullptr;                  // Dialog windows
+};
+
+class WindowSystem {
+ public:
+  virtual ~WindowSystem() = default;
+  // Created hidden.
+  virtual std::unique_ptr<Window> createWindow(const WindowSpec& spec) = 0;
+  virtual EventSource& events() = 0;
+  virtual InputDevices& devices() = 0;
+  // Set by the program: the loop whose quit() closing the main window asks for.
+  virtual void setLoop(EventLoop& loop) = 0;
+};
+
+// SDL windows; throws plat::Error when video cannot start.
+std::unique_ptr<WindowSystem> makeSdlWindowSystem();
+
+}  // namespace plat

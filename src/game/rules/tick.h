@@ -1,0 +1,40 @@
+#pragma once
+// One tick of the match: the order of its steps, written down once. The rules run here; what a
+// tick draws and how it reaches the screen, the input and the kill notice come in through
+// TickHooks, so the rules run headless in tests and the frame joins its drawing without
+// reordering anything.
+#include <string>
+
+#include "game/rules/match_state.h"
+#include "platform/input_state.h"
+
+namespace game {
+
+class TickHooks {
+ public:
+  virtual ~TickHooks() = default;
+  // Step 2: false ends the tick after the refill.
+  virtual bool canDraw() = 0;
+  // Step 3.
+  virtual plat::InputSet sampleInput() = 0;
+  // Step 4: fill black, background, blood splats.
+  virtual void drawFloor(const MatchState&) {}
+  // Inside the lasers (steps 7, 8): one beam segment, item 0 horizontal, 1 vertical.
+  virtual void drawBeamSegment(int /*item*/, int /*screenX*/, int /*screenY*/) {}
+  // Step 15: both figures, with their jitter draws.
+  virtual void drawFigures(const MatchState&) {}
+  // Step 16: clear brush, mine warnings, scores, energy bars, canvas release.
+  virtual void drawHud(const MatchState&) {}
+  // Step 19: the proximity markers when the players are close (advances arrowPhase).
+  virtual void drawMarkers(MatchState&) {}
+  // Step 20.
+  virtual void flip() {}
+  // The kill notice: shown without waiting, or waiting until it has closed.
+  virtual void showNotice(const std::string& text) = 0;
+  virtual void showNoticeModal(const std::string& text) = 0;
+};
+
+// The whole tick, steps 1 to 20.
+void dxTimer1Timer(MatchState& state, TickHooks& hooks);
+
+}  // namespace game

@@ -1,0 +1,1 @@
+# Graphics sources: list them in PLATFORM_GRAPHICS_SOURCES.

@@ -6,7 +6,8 @@
 // Order of one pass (step()):
 //   1. dispatch every event that is waiting;
 //   2. fire each enabled window timer that is due (one firing per timer per pass: a firing that
-//      fell due while the previous one ran is delivered once, after waiting events);
+//      fell due while the previous one ran is delivered once, after waiting events; a timer is
+//      never fired again from a nested loop while its own handler runs);
 //   3. idle step, only when nothing was dispatched or fired: the frame timer runs when it is
 //      enabled and at least its interval has passed since its previous call;
 //   4. when nothing ran at all, wait for an event or the next due time.
@@ -50,7 +51,8 @@ class EventLoop {
 
   // Runs until quit().
   void run();
-  // Nested loop: runs passes until `done` returns true or quit() was asked.
+  // Nested loop: runs passes until `done` returns true or quit() was asked. Frame ticks go on
+  // inside it, also when it was started from a frame tick.
   void runModal(const std::function<bool()>& done);
   // Dispatches waiting events and fires due window timers; never runs the idle step.
   void processMessages();
@@ -74,7 +76,9 @@ class EventLoop {
     std::function<void()> onTimer;
     bool enabled;
     Millis due;
+    bool running = false;
   };
+  int dispatchEvents();
   bool fireDueTimers();
   bool idleStep();
   Millis nextDue() const;

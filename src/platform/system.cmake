@@ -1,1 +1,16 @@
-# System sources: list them in PLATFORM_SYSTEM_SOURCES (ImGui backend in PLATFORM_EXTRA_SOURCES/LIBS).
+# System sources: event loop, windows, input, music, error box, program start.
+list(APPEND PLATFORM_SYSTEM_SOURCES
+     clock.cpp
+     errors.cpp
+     event_loop.cpp
+     form.cpp
+     input.cpp
+     error_box.cpp)
+
+# Dear ImGui's SDL_Renderer backend ships as source only; its SDL platform backend and the core
+# are in libimgui.a. Third-party code: built without our warning set.
+set(IMGUI_SDLRENDERER_SOURCE /usr/share/doc/libimgui-dev/examples/backends/imgui_impl_sdlrenderer.cpp)
+set(PLATFORM_EXTRA_SOURCES ${IMGUI_SDLRENDERER_SOURCE})
+set_source_files_properties(${IMGUI_SDLRENDERER_SOURCE} PROPERTIES COMPILE_OPTIONS "-w"
+                            INCLUDE_DIRECTORIES "/usr/include/imgui;/usr/include/imgui/backends")
+set(PLATFORM_EXTRA_LIBS PkgConfig::IMGUI)

@@ -1,0 +1,289 @@
+#include "tests/support/fake_window_system.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/canvas.h"
+#include "platform/errors.h"
+
+namespace plat {
+
+int keyCode(Key key) {
+  switch (key) {
+    case Key::Up:
+      return 38;
+    case Key::Down:
+      return 40;
+    case Key::Left:
+      return 37;
+    case Key::Right:
+      return 39;
+    case Key::Return:
+      return 13;
+    case Key::Escape:
+      return 27;
+    case Key::Tab:
+      return 9;
+    case Key::Keypad0:
+      return 96;
+    case Key::Keypad1:
+      return 97;
+    case Key::Keypad2:
+      return 98;
+    case Key::Digit1:
+      return '1';
+    case Key::Q:
+      return 'Q';
+    case Key::W:
+      return 'W';
+    case Key::A:
+      return 'A';
+    case Key::S:
+      return 'S';
+    case Key::D:
+      return 'D';
+  }
+  return 0;
+}
+
+// --- RecordingPresenter
+
+bool RecordingPresenter::open() {
+  ++opens;
+  opened = !failOpen;
+  return opened;
+}
+
+void RecordingPresenter::present(const Surface& surface) {
+  ++presents;
+  width = surface.width();
+  height = surface.height();
+  frame.resize(std::size_t(width) * height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) frame[std::size_t(y) * width + x] = surface.pixel(x, y);
+}
+
+// --- FakeWindow
+
+FakeWindow::FakeWindow(FakeWindowSystem& system, const WindowSpec& spec)
+    : system_(system), spec_(spec), width_(spec.width), x_(spec.x), y_(spec.y) {}
+
+FakeWindow::~FakeWindow() {
+  system_.windowGone(this);
+}
+
+void FakeWindow::show() {
+  const bool wasHidden = !visible_;
+  visible_ = true;
+  system_.makeActive(this);
+  if (wasHidden) {
+    ++shows_;
+    if (onShow) system_.guarded(onShow);
+  }
+  if (spec_.kind == WindowKind::Painted) repaint();
+}
+
+void FakeWindow::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  system_.windowHidden(this);
+}
+
+void FakeWindow::close() {
+  ++closes_;
+  if (onClose) system_.guarded(onClose);
+  hide();
+  if (spec_.main && system_.loop()) system_.loop()->quit();
+}
+
+void FakeWindow::activate() {
+  if (visible_) system_.makeActive(this);
+}
+
+bool FakeWindow::active() const {
+  return system_.activeWindow() == this;
+}
+
+void FakeWindow::repaint() {
+  if (spec_.kind != WindowKind::Painted) return;
+  ++paints_;
+  painted_ = std::make_unique<Surface>(width_, spec_.height);
+  painted_->fill(spec_.background);
+  if (onPaint) {
+    Canvas canvas(*painted_);
+    onPaint(canvas);
+  }
+}
+
+// --- FakeWindowSystem
+
+FakeWindowSystem::FakeWindowSystem(VirtualClock& clock) : clock_(clock), events_(clock, *this) {}
+
+FakeWindowSystem::~FakeWindowSystem() = default;
+
+std::unique_ptr<Window> FakeWindowSystem::createWindow(const WindowSpec& spec) {
+  auto w = std::make_unique<FakeWindow>(*this, spec);
+  windows_.push_back(w.get());
+  return w;
+}
+
+void FakeWindowSystem::guarded(const std::function<void()>& fn) {
+  if (loop_)
+    loop_->guarded(fn);
+  else
+    fn();
+}
+
+void FakeWindowSystem::makeActive(FakeWindow* w) {
+  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
+  order_.push_back(w);
+  if (active_ != w) activations_.push_back(w);
+  active_ = w;
+}
+
+void FakeWindowSystem::windowHidden(FakeWindow* w) {
+  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
+  if (active_ != w) return;
+  active_ = nullptr;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    if ((*it)->visible()) {
+      makeActive(*it);
+      return;
+    }
+  }
+}
+
+void FakeWindowSystem::windowGone(FakeWindow* w) {
+  windowHidden(w);
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+  std::replace(activations_.begin(), activations_.end(), static_cast<const FakeWindow*>(w),
+               static_cast<const FakeWindow*>(nullptr));
+}
+
+// --- ScriptedEvents
+
+ScriptedEvents::ScriptedEvents(VirtualClock& clock, FakeWindowSystem& windows)
+    : clock_(clock), windows_(windows) {}
+
+void ScriptedEvents::schedule(Millis t, std::function<void()> action) {
+  Scheduled s{t, nextOrder_++, std::move(action)};
+  auto later = std::upper_bound(
+      script_.begin(), script_.end(), s,
+      [](const auto& a, const auto& b) { return a.t != b.t ? a.t < b.t : a.order < b.order; });
+  script_.insert(later, std::move(s));
+}
+
+void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
+  schedule(t, [this, key, target] {
+    windows_.fakeDevices().held.insert(key);
+    Window* to = target ? target : windows_.activeWindow();
+    if (to && to->onKeyDown) {
+      KeyEvent e{keyCode(key)};
+      windows_.guarded([&] { to->onKeyDown(e); });
+    }
+  });
+}
+
+void ScriptedEvents::keyUp(Millis t, Key key) {
+  schedule(t, [this, key] { windows_.fakeDevices().held.erase(key); });
+}
+
+void ScriptedEvents::press(Millis t, Key key, Millis hold) {
+  keyDown(t, key);
+  keyUp(t + hold, key);
+}
+
+void ScriptedEvents::keyEvent(Millis t, KeyEvent event, Window* target) {
+  schedule(t, [this, event, target] {
+    Window* to = target ? target : windows_.activeWindow();
+    if (to && to->onKeyDown) windows_.guarded([&] { to->onKeyDown(event); });
+  });
+}
+
+void ScriptedEvents::closeRequest(Millis t, Window& window) {
+  schedule(t, [&window] { window.close(); });
+}
+
+void ScriptedEvents::at(Millis t, std::function<void()> action) {
+  schedule(t, [this, action = std::move(action)] { windows_.guarded(action); });
+}
+
+void ScriptedEvents::quitAt(Millis t) {
+  schedule(t, [this] {
+    if (!windows_.loop()) throw ScriptExhausted("quitAt: no loop set on the window system");
+    windows_.loop()->quit();
+  });
+}
+
+int ScriptedEvents::dispatchPending() {
+  int count = 0;
+  // One at a time from the front: an action may schedule more, also for now.
+  while (!script_.empty() && script_.front().t <= clock_.now()) {
+    auto action = std::move(script_.front().action);
+    script_.erase(script_.begin());
+    ++count;
+    ++dispatched_;
+    action();
+  }
+  return count;
+}
+
+void ScriptedEvents::waitUntil(Millis deadline) {
+  if (script_.empty()) {
+    if (deadline < 0)
+      throw ScriptExhausted(
+          "the loop waits with nothing due and nothing scheduled: it would wait forever");
+    clock_.advanceTo(deadline);
+    return;
+  }
+  const Millis next = script_.front().t;
+  clock_.advanceTo(deadline < 0 ? next : std::min(deadline, next));
+}
+
+// --- FakeMusic
+
+void FakeMusic::open(const std::string& file) {
+  if (!failMessage.empty()) throw Error(failMessage);
+  path = file;
+  open_ = true;
+  playing_ = false;
+  position_ = 0;
+}
+
+Millis FakeMusic::position() const {
+  if (!playing_) return position_;
+  return std::min(length, position_ + (clock_.now() - startedAt_));
+}
+
+bool FakeMusic::playing() const {
+  return playing_ && position() < length;
+}
+
+void FakeMusic::play() {
+  ++plays;
+  if (!open_ || playing()) return;
+  if (position() >= length) {
+    position_ = 0;
+    ++rewinds;
+  } else {
+    position_ = position();
+  }
+  startedAt_ = clock_.now();
+  playing_ = true;
+  ++starts;
+}
+
+void FakeMusic::stop() {
+  if (!open_) return;
+  position_ = position();
+  playing_ = false;
+}
+
+// --- FakePlatform
+
+FakePlatform::FakePlatform() {
+  windows.setLoop(loop);
+  loop.setErrorHandler([this](const std::string& message) { errors.show(message); });
+}
+
+}  // namespace plat

@@ -1,0 +1,29 @@
+#include "game/frame/frame_hooks.h"
+
+#include "game/frame/floor_and_figures.h"
+#include "game/frame/hud.h"
+#include "game/frame/markers.h"
+
+namespace game {
+
+void FrameHooks::drawFloor(const MatchState& state) {
+  game::drawFloor(display_, images_, state);
+}
+
+void FrameHooks::drawBeamSegment(int item, int screenX, int screenY) {
+  display_.draw(images_.DXImageList3, item, screenX, screenY);
+}
+
+void FrameHooks::drawFigures(const MatchState& state) {
+  game::drawFigures(display_, images_, state);
+}
+
+void FrameHooks::drawHud(const MatchState& state) {
+  game::drawHud(display_.canvas(), state);
+}
+
+void FrameHooks::drawMarkers(MatchState& state) {
+  game::drawMarkers(display_.canvas(), state);
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "game/frame/markers.h"
+
+#include <cmath>
+#include <vector>
+
+#include "game/rules/rules.h"
+
+namespace game {
+
+float nextArrowPhase(float arrowPhase) {
+  // The sum is formed in extended precision and only then stored as single.
+  auto phase = float(static_cast<long double>(arrowPhase) + 0.1L);
+  return phase > 9.0f ? -phase : phase;
+}
+
+int arrowLean(float arrowPhase) {
+  return int(std::nearbyint(std::fabs(arrowPhase)));
+}
+
+void sipka(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x, int y) {
+  plat::Color pen = canvas.penColor();
+  if (player == 1) {
+    canvas.setBrushColor(0xFF0000);
+    canvas.setPenColor(0xBB0000);
+  } else {
+    canvas.setBrushColor(0x0000FF);
+    canvas.setPenColor(0x0000BB);
+  }
+  arrowPhase = nextArrowPhase(arrowPhase);
+  int d = arrowLean(arrowPhase);
+  const std::vector<std::vector<plat::Point>> polygons = {
+      {{x + 51, y + 16}, {x + 56, y + 16}, {x + 53, y + 18}, {x + 48, y + 18}},
+      {{x + 55, y + 16}, {x + 64, y + 16}, {x + 63, y + 18}, {x + 58, y + 18}},
+      {{x + 63 - d, y + 8}, {x + 66 - d, y + 6}, {x + 60, y + 16}, {x + 58, y + 18}},
+      {{x + 58 - d, y + 8}, {x + 61 - d, y + 6}, {x + 66 - d, y + 6}, {x + 63 - d, y + 8}},
+      {{x + 58 - d, y + 8},
+       {x + 63 - d, y + 8},
+       {x + 58, y + 18},
+       {x + 63, y + 18},
+       {x + 53, y + 23},
+       {x + 48, y + 18},
+       {x + 53, y + 18}},
+  };
+  for (const auto& points : polygons) canvas.polygon(points);
+  canvas.setPenColor(pen);
+  canvas.release();
+}
+
+void drawMarkers(plat::Canvas& canvas, MatchState& state) {
+  if (!markersShown(state)) return;
+  sipka(canvas, state.arrowPhase, 1, state.player1.shownX, state.player1.shownY);
+  sipka(canvas, state.arrowPhase, 2, state.player2.shownX, state.player2.shownY);
+}
+
+}  // namespace game

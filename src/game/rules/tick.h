@@ -25,7 +25,7 @@ class TickHooks {
   virtual void drawFigures(const MatchState&) {}
   // Step 16: clear brush, mine warnings, scores, energy bars, canvas release.
   virtual void drawHud(const MatchState&) {}
-  // Step 19: the proximity markers when the players are close (advances arrowPhase).
+  // Step 19: the proximity markers (advances arrowPhase); called only when markersShown.
   virtual void drawMarkers(MatchState&) {}
   // Step 20.
   virtual void flip() {}

@@ -1,0 +1,99 @@
+// Turning, stepping, teleport and the gliding of the shown positions.
+#include <cstdlib>
+
+#include "common/random_int.h"
+#include "game/rules/arena.h"
+#include "game/rules/rules.h"
+
+namespace game {
+namespace {
+
+using plat::InputState;
+
+bool hasFreeCell(const MatchState& state) {
+  for (int cx = 0; cx < ArenaColumns; ++cx) {
+    for (int cy = 0; cy < ArenaRows; ++cy) {
+      if (isFreeCell(state, cx, cy)) return true;
+    }
+  }
+  return false;
+}
+
+// Moves one shown coordinate a pixel toward the logical one.
+void ease(std::uint16_t& shown, std::uint16_t logical) {
+  if (shown > logical) --shown;
+  if (shown < logical) ++shown;
+}
+
+}  // namespace
+
+Player& playerByNumber(MatchState& state, int number) {
+  return number == 1 ? state.player1 : state.player2;
+}
+
+const Player& playerByNumber(const MatchState& state, int number) {
+  return number == 1 ? state.player1 : state.player2;
+}
+
+void turnOrStep(const MatchState& state, Player& player, Facing direction) {
+  if (player.facing != direction) {
+    player.facing = direction;
+    return;
+  }
+  const CellStep step = stepOf(direction);
+  const int cx = cellColumn(player);
+  const int cy = cellRow(player);
+  // The wall ring keeps the target inside the arena, so no other bound check is needed.
+  if (!isFreeCell(state, cx + step.dc, cy + step.dr)) return;
+  if (player.shownX != player.x || player.shownY != player.y) return;
+  player.x = std::uint16_t(player.x + step.dc * CellSize);
+  player.y = std::uint16_t(player.y + step.dr * CellSize);
+}
+
+void movePlayer1(MatchState& state, const plat::InputSet& input) {
+  Player& p = state.player1;
+  if (input.has(InputState::Right)) turnOrStep(state, p, FacingRight);
+  if (input.has(InputState::Left)) turnOrStep(state, p, FacingLeft);
+  if (input.has(InputState::Down)) turnOrStep(state, p, FacingDown);
+  if (input.has(InputState::Up)) turnOrStep(state, p, FacingUp);
+}
+
+void movePlayer2(MatchState& state, const plat::InputSet& input) {
+  Player& p = state.player2;
+  if (input.has(InputState::Btn28)) turnOrStep(state, p, FacingLeft);
+  if (input.has(InputState::Btn31)) turnOrStep(state, p, FacingRight);
+  if (input.has(InputState::Btn29)) turnOrStep(state, p, FacingUp);
+  if (input.has(InputState::Btn30)) turnOrStep(state, p, FacingDown);
+}
+
+void teleport(MatchState& state, Player& player, bool held) {
+  if (!held || player.energy <= TeleportMinEnergy) return;
+  // A level without floor would make the search below endless: such a teleport does nothing.
+  if (!hasFreeCell(state)) return;
+  player.energy = std::int16_t(player.energy - TeleportCost);
+  int column = 0;
+  int row = 0;
+  do {
+    column = common::RandomInt(ArenaColumns);
+    row = common::RandomInt(ArenaRows);
+  } while (!isFreeCell(state, column, row));
+  player.x = player.shownX = std::uint16_t(column * CellSize);
+  player.y = player.shownY = std::uint16_t(row * CellSize);
+}
+
+void easeShown(Player& player) {
+  ease(player.shownX, player.x);
+  ease(player.shownY, player.y);
+}
+
+bool markersShown(const MatchState& state) {
+  const Player& a = state.player1;
+  const Player& b = state.player2;
+  const int dx = int(a.x) - int(b.x);
+  const int dy = int(a.y) - int(b.y);
+  const bool close = std::abs(dx) < MarkerRange && std::abs(dy) < MarkerRange;
+  const bool sameCell = cellColumn(a) == cellColumn(b) && cellRow(a) == cellRow(b);
+  return close && !sameCell;
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The game tick: the rules and the hooks, step by step, in their one order.
+#include "game/rules/tick.h"
+
+#include "game/rules/rules.h"
+
+namespace game {
+
+void dxTimer1Timer(MatchState& state, TickHooks& hooks) {
+  using plat::InputState;
+  const auto drawSegment = [&hooks](int item, int x, int y) { hooks.drawBeamSegment(item, x, y); };
+  const auto notice = [&hooks](const std::string& text) { hooks.showNotice(text); };
+  const auto noticeModal = [&hooks](const std::string& text) { hooks.showNoticeModal(text); };
+
+  // 1-3: count and refill even when nothing can be drawn, then read the keys.
+  refillEnergy(state);
+  if (!hooks.canDraw()) return;
+  const plat::InputSet input = hooks.sampleInput();
+  // 4: the floor.
+  hooks.drawFloor(state);
+  // 5-6: turning and stepping.
+  movePlayer1(state, input);
+  movePlayer2(state, input);
+  // 7-8: lasers, player 1's completely before player 2's.
+  fireLaser(state, state.player1, state.player2, input.has(InputState::Btn1), drawSegment);
+  fireLaser(state, state.player2, state.player1, input.has(InputState::Btn32), drawSegment);
+  // 9-10: mines, player 2 first.
+  layMine(state.player2, input.has(InputState::Btn2));
+  layMine(state.player1, input.has(InputState::Btn3));
+  // 11-12: teleports.
+  teleport(state, state.player1, input.has(InputState::Btn4));
+  teleport(state, state.player2, input.has(InputState::Btn5));
+  // 13: gliding.
+  easeShown(state.player1);
+  easeShown(state.player2);
+  // 14: mine deaths; the notice waits here, and nested ticks may run inside it.
+  checkMineDeaths(state, noticeModal);
+  // 15-16: figures and head-up display.
+  hooks.drawFigures(state);
+  hooks.drawHud(state);
+  // 17-18: energy deaths, then the victory test.
+  checkEnergyDeaths(state, notice);
+  checkVictory(state, notice);
+  // 19-20: markers and the flip.
+  if (markersShown(state)) hooks.drawMarkers(state);
+  hooks.flip();
+}
+
+}  // namespace game

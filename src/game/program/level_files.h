@@ -1,0 +1,26 @@
+#pragma once
+// Level files on disk: discovery of the level pairs in a folder and the lookup of a file name
+// without regard to letter case (the chooser lists names upper-cased; the files may not be).
+#include <string>
+#include <vector>
+
+namespace game {
+
+// The names of a folder's entries (every kind, "." and ".." left out), in listing order.
+std::vector<std::string> listFolder(const std::string& folder);
+
+// The level names of `folder`: of the first 201 entries whose names end in ".bmp" (any letter
+// case, any kind of entry), in listing order, those with an entry named alike but ending in
+// ".txt" (any letter case), each without its last four characters and with a-z upper-cased.
+// A name found twice is listed once. Not sorted.
+std::vector<std::string> discoverLevels(const std::string& folder = ".");
+
+// The path of the entry that `path` names, letter case aside: `path` itself when it exists
+// as written, else the first entry of its folder whose name matches ignoring case, else
+// `path` unchanged (so that opening it reports the name as asked).
+std::string resolveFileName(const std::string& path);
+
+// a-z to A-Z, everything else unchanged.
+std::string upperCased(std::string text);
+
+}  // namespace game

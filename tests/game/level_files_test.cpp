@@ -1,0 +1,125 @@
+#include "game/program/level_files.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/game/temp_folder.h"
+
+namespace game {
+namespace {
+
+using testing_game::TempFolder;
+
+std::vector<std::string> sorted(std::vector<std::string> v) {
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+struct DiscoveryCase {
+  const char* name;
+  std::vector<std::string> files;
+  std::vector<std::string> folders;
+  std::vector<std::string> levels;
+};
+
+TEST(Discovery, ListsPairsUpperCased) {
+  const std::vector<DiscoveryCase> cases = {
+      {"picture without grid", {"arena.bmp", "arena.txt", "solo.bmp"}, {}, {"ARENA"}},
+      {"letter case of both files", {"Level.BMP", "level.TXT"}, {}, {"LEVEL"}},
+      {"grid without picture", {"lonely.txt"}, {}, {}},
+      {"folders count as entries", {"x.txt"}, {"x.bmp"}, {"X"}},
+      {"folder as the grid", {"y.bmp"}, {"y.txt"}, {"Y"}},
+      {"only a-z change",
+       {"a-b_c9.bmp", "A-B_C9.txt", "\xc3\xa9t\xc3\xa9.bmp", "\xc3\xa9t\xc3\xa9.txt"},
+       {},
+       {"A-B_C9", "\xc3\xa9T\xc3\xa9"}},
+      {"other endings", {"a.bmpx", "a.txt", "bbmp", "b.txt", "c.bmp.txt"}, {}, {}},
+      {"hidden files", {".secret.bmp", ".secret.txt"}, {}, {".SECRET"}},
+      {"one name in two cases", {"arena.bmp", "ARENA.BMP", "Arena.txt"}, {}, {"ARENA"}},
+      {"empty folder", {}, {}, {}},
+  };
+  for (const DiscoveryCase& c : cases) {
+    TempFolder folder;
+    for (const auto& f : c.files) folder.write(f, "");
+    for (const auto& f : c.folders) folder.makeFolder(f);
+    EXPECT_EQ(sorted(discoverLevels(folder.path())), sorted(c.levels)) << c.name;
+  }
+}
+
+// The first `limit` picture names in the order the folder listing yields them.
+std::vector<std::string> firstPicturesListed(const std::string& path, size_t limit) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(path.c_str());
+  while (const dirent* e = ::readdir(dir)) {
+    std::string name = e->d_name;
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".bmp" && names.size() < limit) {
+      names.push_back(name.substr(0, name.size() - 4));
+    }
+  }
+  ::closedir(dir);
+  return names;
+}
+
+TEST(Discovery, ConsidersOnlyTheFirst201Pictures) {
+  TempFolder folder;
+  for (int i = 0; i < 250; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "l%03d", i);
+    folder.write(std::string(name) + ".bmp", "");
+    folder.write(std::string(name) + ".txt", "");
+  }
+  std::vector<std::string> expected = firstPicturesListed(folder.path(), 201);
+  for (auto& name : expected) name = upperCased(name);
+  EXPECT_EQ(sorted(discoverLevels(folder.path())), sorted(expected));
+}
+
+TEST(Discovery, PicturesWithoutGridsStillUseUpSteps) {
+  TempFolder folder;
+  for (int i = 0; i < 240; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "p%03d.bmp", i);
+    folder.write(name, "");
+  }
+  folder.write("last.bmp", "");
+  folder.write("last.txt", "");
+  const auto considered = firstPicturesListed(folder.path(), 201);
+  const bool lastConsidered =
+      std::find(considered.begin(), considered.end(), "last") != considered.end();
+  EXPECT_EQ(discoverLevels(folder.path()),
+            lastConsidered ? std::vector<std::string>{"LAST"} : std::vector<std::string>{});
+}
+
+TEST(Discovery, MissingFolderListsNothing) {
+  EXPECT_TRUE(discoverLevels("/nonexistent/skarna/levels").empty());
+}
+
+TEST(ResolveFileName, FindsTheEntryIgnoringCase) {
+  TempFolder folder;
+  folder.write("level.TXT", "");
+  folder.write("Both.bmp", "");
+  folder.write("BOTH.bmp", "");
+  struct Case {
+    std::string asked, found;
+  };
+  for (const Case& c : {Case{"LEVEL.txt", "level.TXT"}, Case{"level.TXT", "level.TXT"},
+                        Case{"BOTH.bmp", "BOTH.bmp"}, Case{"Both.bmp", "Both.bmp"},
+                        Case{"ABSENT.txt", "ABSENT.txt"}}) {
+    EXPECT_EQ(resolveFileName(folder / c.asked), folder / c.found) << c.asked;
+  }
+}
+
+TEST(ResolveFileName, WorksInTheWorkingDirectory) {
+  TempFolder folder;
+  folder.write("arena.bmp", "");
+  testing_game::WorkingDirectory here(folder.path());
+  EXPECT_EQ(resolveFileName("ARENA.bmp"), "arena.bmp");
+  EXPECT_EQ(resolveFileName("ARENA.txt"), "ARENA.txt");
+}
+
+}  // namespace
+}  // namespace game

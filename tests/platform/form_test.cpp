@@ -1,0 +1,64 @@
+#include "platform/form.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace plat {
+namespace {
+
+TEST(ComboBoxTest, AddItemKeepsTheListSortedWithoutRegardToCase) {
+  ComboBox box;
+  for (const char* item : {"MAZE", "arena", "B2", "Arena", "b10", "", "ZONE"}) box.addItem(item);
+  EXPECT_EQ(box.items,
+            (std::vector<std::string>{"", "arena", "Arena", "b10", "B2", "MAZE", "ZONE"}));
+}
+
+TEST(ComboBoxTest, UserSetTextChangesTextAndRunsOnChange) {
+  ComboBox box;
+  box.text = "Choose a level";
+  std::vector<std::string> seen;
+  box.onChange = [&] { seen.push_back(box.text); };
+  box.userSetText("ARENA");
+  box.userSetText("Choose a level");
+  EXPECT_EQ(seen, (std::vector<std::string>{"ARENA", "Choose a level"}));
+  box.onChange = nullptr;
+  box.userSetText("MAZE");  // no handler: still changes
+  EXPECT_EQ(box.text, "MAZE");
+}
+
+TEST(ScrollBarTest, UserSetPositionClampsAndReportsOnlyMoves) {
+  struct Case {
+    int from, to, expected;
+    bool changed;
+  };
+  const Case cases[] = {
+      {100, 99, 99, true}, {100, 100, 100, false}, {100, 150, 100, false},
+      {0, -5, 0, false},   {50, -5, 0, true},      {50, 101, 100, true},
+  };
+  for (const Case& c : cases) {
+    ScrollBar bar;
+    bar.position = c.from;
+    int changes = 0;
+    bar.onChange = [&] { ++changes; };
+    bar.userSetPosition(c.to);
+    EXPECT_EQ(bar.position, c.expected) << c.from << " -> " << c.to;
+    EXPECT_EQ(changes, c.changed ? 1 : 0) << c.from << " -> " << c.to;
+  }
+}
+
+TEST(ButtonTest, DisabledButtonIgnoresClicks) {
+  int clicks = 0;
+  Button button{{0, 0, 10, 10}, "Start game", false, [&] { ++clicks; }};
+  button.userClick();
+  EXPECT_EQ(clicks, 0);
+  button.enabled = true;
+  button.userClick();
+  EXPECT_EQ(clicks, 1);
+  button.onClick = nullptr;
+  button.userClick();  // no handler: nothing happens
+}
+
+}  // namespace
+}  // namespace plat

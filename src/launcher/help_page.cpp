@@ -1,0 +1,18 @@
+#include "launcher/help_page.h"
+
+#include <string>
+
+#include "platform/canvas.h"
+
+namespace launcher {
+
+void drawHelpText(plat::Canvas& canvas) {
+  canvas.font().size = kHelpFontSize;
+  canvas.setBrushStyle(plat::BrushStyle::Clear);
+  for (const HelpLine& line : kHelpLines) {
+    canvas.font().color = line.color;
+    canvas.textOut(line.x, line.y, std::string(line.text));
+  }
+}
+
+}  // namespace launcher

@@ -1,0 +1,15 @@
+#pragma once
+// The logo the menu shows at its lower right: a word in green lettering on black, where black
+// is the key colour that drawing leaves out.
+#include "platform/color.h"
+#include "platform/picture.h"
+
+namespace launcher {
+
+constexpr int kLogoWidth = 89;
+constexpr int kLogoHeight = 50;
+constexpr plat::Color kLogoKey = plat::kBlack;
+
+plat::Picture makeLogo();
+
+}  // namespace launcher

@@ -1,0 +1,29 @@
+// portik: the full-screen launcher menu. Started from its install folder, which holds
+// objekt/lebka.bmp and the game's folders single/ and network/.
+#include <exception>
+#include <iostream>
+#include <memory>
+
+#include "launcher/launcher_window.h"
+#include "platform/clock.h"
+#include "platform/error_box.h"
+#include "platform/errors.h"
+#include "platform/event_loop.h"
+#include "platform/program_start.h"
+#include "platform/window.h"
+
+int main() {
+  std::unique_ptr<plat::ErrorBox> errorBox = plat::makeSdlErrorBox("portik");
+  try {
+    plat::RealClock clock;
+    std::unique_ptr<plat::WindowSystem> windows = plat::makeSdlWindowSystem();
+    plat::EventLoop loop(clock, windows->events());
+    windows->setLoop(loop);
+    loop.setErrorHandler([&errorBox](const std::string& message) { errorBox->show(message); });
+    std::unique_ptr<plat::ProgramStarter> starter = plat::makeDetachedStarter();
+    return launcher::runPortik({loop, *windows, *starter});
+  } catch (const plat::Error& e) {
+    errorBox->show(e.what());
+    return 1;
+  }
+}

@@ -5,7 +5,8 @@ list(APPEND PLATFORM_SYSTEM_SOURCES
      event_loop.cpp
      form.cpp
      input.cpp
-     error_box.cpp)
+     error_box.cpp
+     program_start.cpp)
 
 # Dear ImGui's SDL_Renderer backend ships as source only; its SDL platform backend and the core
 # are in libimgui.a. Third-party code: built without our warning set.

@@ -1,0 +1,91 @@
+#include "platform/program_start.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace plat {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StarterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("starter-" + std::to_string(getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(root / "single");
+    previous = fs::current_path();
+    fs::current_path(root);
+  }
+  void TearDown() override {
+    fs::current_path(previous);
+    fs::remove_all(root);
+  }
+  void writeScript(const fs::path& path, const std::string& body, bool executable = true) {
+    std::ofstream(path) << "#!/bin/sh\n" << body;
+    fs::permissions(path, executable ? fs::perms::owner_all : fs::perms::owner_read);
+  }
+  // The started program runs on its own; give it time to write, without asserting any speed.
+  static std::string waitForFile(const fs::path& path) {
+    for (int i = 0; i < 1000 && !fs::exists(path.parent_path() / "done"); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+  fs::path root, previous;
+  std::unique_ptr<ProgramStarter> starter = makeDetachedStarter();
+};
+
+TEST_F(StarterTest, RefusesWhatCannotRun) {
+  writeScript(root / "single" / "noexec", "exit 0\n", false);
+  fs::create_directories(root / "single" / "folder");
+  struct Case {
+    std::string file, directory;
+  };
+  const Case cases[] = {
+      {"skarna", "network/"},       // no folder
+      {"skarna", "single/"},        // no file
+      {"noexec", "single/"},        // not executable
+      {"folder", "single/"},        // a folder, not a program
+      {"", "single/"},              // no file name
+      {"skarna", "single/noexec"},  // a file, not a folder
+  };
+  for (const Case& c : cases) EXPECT_FALSE(starter->start(c.file, "", c.directory)) << c.file;
+}
+
+TEST_F(StarterTest, StartsInItsFolderWithBlankSeparatedParameters) {
+  writeScript(root / "single" / "skarna",
+              "pwd > out.txt\n"
+              "for a in \"$@\"; do echo \"[$a]\" >> out.txt; done\n"
+              "read line; echo \"stdin:$?\" >> out.txt\n"
+              "touch done\n");
+  ASSERT_TRUE(starter->start("skarna", "  one  two;rm ", "single/"));
+  const std::string out = waitForFile(root / "single" / "out.txt");
+  EXPECT_EQ(out, (root / "single").string() + "\n[one]\n[two;rm]\nstdin:1\n");
+}
+
+TEST_F(StarterTest, StartedProgramGetsNoInheritedDescriptors) {
+  const int leaked = dup(1);  // open in the starter, without close-on-exec
+  ASSERT_GE(leaked, 3);
+  writeScript(root / "single" / "skarna",
+              "if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi > fds.txt\n"
+              "touch done\n");
+  ASSERT_TRUE(starter->start("skarna", std::to_string(leaked), root.string() + "/single"));
+  const std::string state = waitForFile(root / "single" / "fds.txt");
+  close(leaked);
+  EXPECT_EQ(state, "closed\n");
+}
+
+}  // namespace
+}  // namespace plat

@@ -47,13 +47,17 @@ class Canvas {
   Color penColor() const { return penColor_; }
   void setPenColor(Color c) { penColor_ = c; }
 
-  // Text with its top-left corner at (x, y); a solid brush fills the text's box first.
+  // Text (UTF-8) with its top-left corner at (x, y); a solid brush fills the text's box first.
+  // Throws plat::Error when no installed face serves the font's name.
   void textOut(int x, int y, const std::string& text);
   // Width and height of the box textOut would fill.
   std::pair<int, int> textExtent(const std::string& text);
   // Outline in the pen, inside in the brush; covers columns x1..x2-1 and rows y1..y2-1.
+  // An empty or inverted rectangle (x2 <= x1 or y2 <= y1) draws nothing.
   void rectangle(int x1, int y1, int x2, int y2);
-  // Closed polygon, inside filled with the brush, outlined with the pen.
+  // Closed polygon, inside filled with the brush (even-odd, as GDI's default), then outlined
+  // with the pen by lines between consecutive points and back to the first. Fewer than two
+  // points draw nothing; coordinates beyond +-2^24 are pulled in to that bound.
   void polygon(const std::vector<Point>& points);
   // Hands the surface back; drawing after it is allowed and takes the canvas again.
   void release() {}

@@ -44,8 +44,11 @@ class Display {
 
   // Opens the presenter, makes a new back surface and canvas (default canvas state), rebuilds
   // every attached image set, then raises onInitialize. Throws plat::Error when it cannot open.
+  // An initialised display is finalised first.
   void initialize();
-  // Raises onFinalize and lets the screen go; the surface is gone until the next initialize.
+  // Raises onFinalize and lets the screen go; nothing when not initialised. The surface and
+  // canvas stay readable (a blank one exists from construction on) but are not drawn on until
+  // the next initialize, which replaces them.
   void finalize();
   bool canDraw() const { return initialized_; }
 

@@ -17,13 +17,14 @@ class Surface {
 
   int width() const;
   int height() const;
-  std::uint16_t pixel(int x, int y) const;  // RGB565
+  std::uint16_t pixel(int x, int y) const;  // RGB565; std::out_of_range off the surface
   void fill(Color c);
   const std::uint16_t* pixels() const;  // row by row; pitch() bytes between rows
   int pitch() const;
 
-  struct Impl;  // SDL_Surface behind it
+  struct Impl;  // SDL_Surface behind it (surface_impl.h)
   Impl& impl() { return *impl_; }
+  const Impl& impl() const { return *impl_; }
 
  private:
   std::unique_ptr<Impl> impl_;

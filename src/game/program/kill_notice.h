@@ -1,0 +1,51 @@
+#pragma once
+// The kill notice: a small borderless window on top of the game, red text on black. A kill
+// text gets "KILLED" appended half a second after the first firing of its timer and the window
+// closes half a second later; a winner text stays until Enter, which ends the program. Its
+// pauses hold the program's only thread, which is what freezes the game after a death.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/event_loop.h"
+#include "platform/form.h"
+#include "platform/window.h"
+
+namespace game {
+
+constexpr plat::Millis NoticePause = 500;
+inline const std::string KilledSuffix = "KILLED";
+
+class TForm2 {
+ public:
+  // `closeGameWindow` closes the game window, whose close ends the program.
+  TForm2(plat::WindowSystem& windows, plat::EventLoop& loop, std::function<void()> closeGameWindow);
+
+  // Sets the text and shows the window, frontmost and active; returns at once.
+  void showNotice(const std::string& text);
+  // Sets the text, shows the window and runs the event loop until it has closed. On a notice
+  // already shown it replaces the text and waits all the same, so the caller always goes on.
+  void showNoticeModal(const std::string& text);
+
+  void FormShow();
+  void FormClose();
+  void FormKeyDown(const plat::KeyEvent& key);
+  void dxTimer1Timer();
+
+  plat::Window& window() { return *window_; }
+  const std::string& text() const { return Label1.text; }
+  bool timerRunning() const { return loop_.timerEnabled(dxTimer1_); }
+
+  plat::Label Label1{{0, 32, 350, 55}, "KILL", true, 40};
+
+ private:
+  bool showsWinner() const;
+  void paint(plat::Canvas& canvas);
+
+  plat::EventLoop& loop_;
+  std::function<void()> closeGameWindow_;
+  std::unique_ptr<plat::Window> window_;
+  plat::TimerId dxTimer1_;
+};
+
+}  // namespace game

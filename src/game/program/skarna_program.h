@@ -1,0 +1,45 @@
+#pragma once
+// The game program as a whole: its three windows created in order (chooser, game window, kill
+// notice), the one event loop, and the life from start-up to the close of the chooser. It runs
+// on whatever window system, clock, music and error box it is given, so tests drive it on fakes
+// and a virtual clock.
+#include <memory>
+
+#include "game/program/game_window.h"
+#include "game/program/kill_notice.h"
+#include "game/program/level_chooser.h"
+#include "game/rules/match_state.h"
+#include "platform/clock.h"
+#include "platform/error_box.h"
+#include "platform/event_loop.h"
+#include "platform/music.h"
+#include "platform/window.h"
+
+namespace game {
+
+class SkarnaProgram {
+ public:
+  // Program entry up to the event loop: the windows are created and the chooser is shown.
+  SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
+                plat::ErrorBox& errors);
+  ~SkarnaProgram();
+
+  // Runs the event loop until the chooser closes, then lets the game window go.
+  void run();
+
+  MatchState& state() { return state_; }
+  plat::EventLoop& loop() { return loop_; }
+  TForm3& Form3() { return *form3_; }
+  TForm1& Form1() { return *form1_; }
+  TForm2& Form2() { return *form2_; }
+
+ private:
+  plat::EventLoop loop_;
+  MatchState state_;
+  std::unique_ptr<TForm3> form3_;
+  std::unique_ptr<TForm1> form1_;
+  std::unique_ptr<TForm2> form2_;
+  bool destroyed_ = false;
+};
+
+}  // namespace game

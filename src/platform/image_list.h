@@ -35,8 +35,9 @@ class ImageList {
   void rebuild(const Surface& target);
   void draw(Surface& target, int item, int x, int y) const;
 
+  struct Item;  // defined where the list is implemented
+
  private:
-  struct Item;
   std::vector<std::unique_ptr<Item>> items_;
 };
 

@@ -6,7 +6,13 @@ list(APPEND PLATFORM_SYSTEM_SOURCES
      form.cpp
      input.cpp
      error_box.cpp
-     program_start.cpp)
+     program_start.cpp
+     sdl_keys.cpp
+     sdl_devices.cpp
+     sdl_presenter.cpp
+     sdl_dialog.cpp
+     sdl_window_system.cpp
+     sdl_music.cpp)
 
 # Dear ImGui's SDL_Renderer backend ships as source only; its SDL platform backend and the core
 # are in libimgui.a. Third-party code: built without our warning set.

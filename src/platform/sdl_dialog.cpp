@@ -1,0 +1,290 @@
+// Dialog controls drawn with Dear ImGui in the classic grey look. Keyboard focus follows the
+// form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Up and
+// Down pick in a focused combo box or move a focused scroll bar, typing edits a focused text.
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/errors.h"
+#include "platform/sdl_system_parts.h"
+
+namespace plat::sdl {
+
+namespace {
+
+using Actions = std::vector<std::function<void()>>;
+
+ImVec4 grey(int level) {
+  return ImVec4(level / 255.f, level / 255.f, level / 255.f, 1.f);
+}
+
+void classicLook() {
+  ImGuiStyle& s = ImGui::GetStyle();
+  ImGui::StyleColorsLight(&s);
+  s.WindowRounding = s.FrameRounding = s.GrabRounding = s.PopupRounding = s.ScrollbarRounding = 0;
+  s.WindowBorderSize = 0;
+  s.FrameBorderSize = 1;
+  s.PopupBorderSize = 1;
+  s.WindowPadding = ImVec2(0, 0);
+  s.FramePadding = ImVec2(3, 3);
+  s.ItemSpacing = ImVec2(0, 0);
+  s.DisabledAlpha = 0.5f;
+  ImVec4* c = s.Colors;
+  c[ImGuiCol_WindowBg] = ImVec4(212 / 255.f, 208 / 255.f, 200 / 255.f, 1.f);
+  c[ImGuiCol_PopupBg] = grey(255);
+  c[ImGuiCol_Text] = grey(0);
+  c[ImGuiCol_Border] = grey(128);
+  c[ImGuiCol_FrameBg] = grey(255);
+  c[ImGuiCol_FrameBgHovered] = grey(255);
+  c[ImGuiCol_FrameBgActive] = grey(255);
+  c[ImGuiCol_Button] = ImVec4(212 / 255.f, 208 / 255.f, 200 / 255.f, 1.f);
+  c[ImGuiCol_ButtonHovered] = grey(225);
+  c[ImGuiCol_ButtonActive] = grey(180);
+  c[ImGuiCol_SliderGrab] = grey(160);
+  c[ImGuiCol_SliderGrabActive] = grey(120);
+  c[ImGuiCol_Header] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 1.f);
+  c[ImGuiCol_HeaderHovered] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 0.6f);
+  c[ImGuiCol_HeaderActive] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 1.f);
+}
+
+bool isFocusable(const Control& c) {
+  if (std::holds_alternative<Label*>(c)) return false;
+  if (auto* b = std::get_if<Button*>(&c)) return (*b)->enabled;
+  return true;
+}
+
+ImVec2 at(const Rect& r) {
+  return ImVec2(float(r.x), float(r.y));
+}
+
+}  // namespace
+
+DialogView::DialogView(SDL_Window* window, Color background)
+    : window_(window), background_(background) {
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) throw Error(std::string("Cannot draw the window: ") + SDL_GetError());
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  context_ = ImGui::CreateContext();
+  ImGui::SetCurrentContext(context_);
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.LogFilename = nullptr;
+  // The window system decides about the cursor.
+  io.ConfigFlags |= ImGuiConfigFlags_NoMouseCursorChange;
+  classicLook();
+  ImGui_ImplSDL2_InitForSDLRenderer(window_);
+  ImGui_ImplSDLRenderer_Init(renderer_);
+  ImGui::SetCurrentContext(previous);
+}
+
+DialogView::~DialogView() {
+  ImGui::SetCurrentContext(context_);
+  ImGui_ImplSDLRenderer_Shutdown();
+  ImGui_ImplSDL2_Shutdown();
+  ImGui::DestroyContext(context_);
+  SDL_DestroyRenderer(renderer_);
+}
+
+void DialogView::loadFonts(const Form& form) {
+  // Fonts must be in the atlas before the first frame; the form's labels say which it needs.
+  fontsLoaded_ = true;
+  ImGuiIO& io = ImGui::GetIO();
+  const std::string regularFile = findFontFile("MS Sans Serif", false);
+  const std::string boldFile = findFontFile("MS Sans Serif", true);
+  auto add = [&](const std::string& file, int px) -> ImFont* {
+    if (file.empty()) return nullptr;
+    return io.Fonts->AddFontFromFileTTF(file.c_str(), float(px));
+  };
+  regular_ = add(regularFile, 13);
+  if (!regular_) regular_ = io.Fonts->AddFontDefault();
+  for (const Control& c : form.controls) {
+    if (auto* l = std::get_if<Label*>(&c)) {
+      auto& fonts = (*l)->bold ? boldBySize_ : regularBySize_;
+      const int px = (*l)->pixelHeight;
+      if (!fonts.count(px)) fonts[px] = add((*l)->bold ? boldFile : regularFile, px);
+    }
+  }
+}
+
+void DialogView::moveFocus(Form& form, int direction) {
+  const int n = int(form.controls.size());
+  for (int step = 1; step <= n; ++step) {
+    const int i = ((form.focused + direction * step) % n + n) % n;
+    if (isFocusable(form.controls[std::size_t(i)])) {
+      form.focused = i;
+      focusRequest_ = true;
+      return;
+    }
+  }
+}
+
+bool DialogView::handleKey(const SDL_Event& e, Form& form, Actions& actions) {
+  if (e.type != SDL_KEYDOWN || form.controls.empty()) return false;
+  const SDL_Scancode sc = e.key.keysym.scancode;
+  if (sc == SDL_SCANCODE_TAB) {
+    moveFocus(form, (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
+    return true;
+  }
+  form.focused = std::clamp(form.focused, 0, int(form.controls.size()) - 1);
+  const Control& c = form.controls[std::size_t(form.focused)];
+  const bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
+  if (auto* b = std::get_if<Button*>(&c); b && (enter || sc == SDL_SCANCODE_SPACE)) {
+    Button* button = *b;
+    actions.push_back([button] { button->userClick(); });
+    return true;
+  }
+  const int delta = sc == SDL_SCANCODE_UP ? -1 : sc == SDL_SCANCODE_DOWN ? 1 : 0;
+  if (delta == 0) return false;
+  if (auto* cb = std::get_if<ComboBox*>(&c)) {
+    ComboBox* box = *cb;
+    if (box->items.empty()) return true;
+    auto it = std::find(box->items.begin(), box->items.end(), box->text);
+    int index = it == box->items.end() ? (delta > 0 ? 0 : int(box->items.size()) - 1)
+                                       : int(it - box->items.begin()) + delta;
+    index = std::clamp(index, 0, int(box->items.size()) - 1);
+    const std::string picked = box->items[std::size_t(index)];
+    if (picked != box->text) actions.push_back([box, picked] { box->userSetText(picked); });
+    focusRequest_ = true;  // the text field shows the picked text
+    return true;
+  }
+  if (auto* sb = std::get_if<ScrollBar*>(&c)) {
+    ScrollBar* bar = *sb;
+    actions.push_back([bar, delta] { bar->userSetPosition(bar->position + delta); });
+    return true;
+  }
+  return false;
+}
+
+void DialogView::drawControls(Form& form, Actions& actions) {
+  ImDrawList* draw = ImGui::GetWindowDrawList();
+  for (std::size_t i = 0; i < form.controls.size(); ++i) {
+    ImGui::PushID(int(i));
+    const bool focused = int(i) == form.focused;
+    if (focused && focusRequest_ && isFocusable(form.controls[i])) {
+      ImGui::SetKeyboardFocusHere();
+      focusRequest_ = false;
+    }
+    std::visit(
+        [&](auto* control) {
+          using T = std::remove_pointer_t<decltype(control)>;
+          const Rect& r = control->rect;
+          ImGui::SetCursorPos(at(r));
+          if constexpr (std::is_same_v<T, Label>) {
+            auto& fonts = control->bold ? boldBySize_ : regularBySize_;
+            ImFont* font =
+                fonts.count(control->pixelHeight) ? fonts[control->pixelHeight] : nullptr;
+            if (font) ImGui::PushFont(font);
+            ImGui::PushClipRect(at(r), ImVec2(float(r.x + r.w), float(r.y + r.h)), true);
+            ImGui::TextUnformatted(control->text.c_str());
+            ImGui::PopClipRect();
+            if (font) ImGui::PopFont();
+          } else if constexpr (std::is_same_v<T, ComboBox>) {
+            const float arrow = float(r.h);
+            std::string text = control->text;
+            ImGui::SetNextItemWidth(float(r.w) - arrow);
+            if (ImGui::InputText("##text", &text))
+              actions.push_back([control, text] { control->userSetText(text); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+            ImGui::SameLine(0, 0);
+            ImGui::SetNextItemWidth(arrow);
+            if (ImGui::BeginCombo("##list", nullptr, ImGuiComboFlags_NoPreview)) {
+              for (const std::string& item : control->items) {
+                if (ImGui::Selectable(item.c_str(), item == control->text)) {
+                  actions.push_back([control, item] { control->userSetText(item); });
+                  form.focused = int(i);
+                  focusRequest_ = true;
+                }
+              }
+              ImGui::EndCombo();
+            }
+          } else if constexpr (std::is_same_v<T, Edit>) {
+            ImGui::SetNextItemWidth(float(r.w));
+            std::string text = control->text;
+            if (ImGui::InputText("##edit", &text)) control->userSetText(text);
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+          } else if constexpr (std::is_same_v<T, ScrollBar>) {
+            const ImVec2 arrow(float(r.h), float(r.h));
+            if (ImGui::ArrowButton("##less", ImGuiDir_Up))
+              actions.push_back([control] { control->userSetPosition(control->position - 1); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+            ImGui::SameLine(0, 0);
+            if (ImGui::ArrowButton("##more", ImGuiDir_Down))
+              actions.push_back([control] { control->userSetPosition(control->position + 1); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+            ImGui::SameLine(0, 0);
+            ImGui::SetNextItemWidth(std::max(8.f, float(r.w) - 2 * arrow.x));
+            int p = control->position;
+            if (ImGui::SliderInt("##pos", &p, control->min, control->max, "%d"))
+              actions.push_back([control, p] { control->userSetPosition(p); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+          } else if constexpr (std::is_same_v<T, Button>) {
+            ImGui::BeginDisabled(!control->enabled);
+            if (ImGui::Button(control->caption.c_str(), ImVec2(float(r.w), float(r.h))))
+              actions.push_back([control] { control->userClick(); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+            ImGui::EndDisabled();
+          }
+          if (focused && !std::is_same_v<T, Label>) {
+            const ImVec2 origin = ImGui::GetWindowPos();
+            draw->AddRect(ImVec2(origin.x + r.x - 2, origin.y + r.y - 2),
+                          ImVec2(origin.x + r.x + r.w + 2, origin.y + r.y + r.h + 2),
+                          IM_COL32(0, 0, 0, 160));
+          }
+        },
+        form.controls[i]);
+    ImGui::PopID();
+  }
+}
+
+Actions DialogView::render(Form* form) {
+  Actions actions;
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(context_);
+  if (!fontsLoaded_ && form) loadFonts(*form);
+  ImGui_ImplSDLRenderer_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(ImVec2(float(w), float(h)));
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
+                                 ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_NoBringToFrontOnFocus;
+  ImGui::Begin("##form", nullptr, flags);
+  if (regular_) ImGui::PushFont(regular_);
+  if (form) drawControls(*form, actions);
+  if (regular_) ImGui::PopFont();
+  ImGui::End();
+  ImGui::Render();
+  SDL_SetRenderDrawColor(renderer_, redOf(background_), greenOf(background_), blueOf(background_),
+                         255);
+  SDL_RenderClear(renderer_);
+  ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
+  SDL_RenderPresent(renderer_);
+  ImGui::SetCurrentContext(previous);
+  return actions;
+}
+
+Actions DialogView::handle(const SDL_Event& e, Form* form) {
+  Actions actions;
+  if (form && handleKey(e, *form, actions)) {
+    Actions drawn = render(form);
+    actions.insert(actions.end(), drawn.begin(), drawn.end());
+    return actions;
+  }
+  ImGuiContext* previous = ImGui::GetCurrentContext();
+  ImGui::SetCurrentContext(context_);
+  ImGui_ImplSDL2_ProcessEvent(&e);
+  ImGui::SetCurrentContext(previous);
+  return render(form);
+}
+
+}  // namespace plat::sdl

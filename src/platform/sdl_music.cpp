@@ -1,0 +1,82 @@
+// Music through SDL_mixer's music channel. Stop pauses, so the position is kept; a track that
+// played to its end is started again from the beginning by the next play.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/errors.h"
+#include "platform/music.h"
+
+namespace plat {
+
+namespace {
+
+class SdlMusic final : public Music {
+ public:
+  ~SdlMusic() override { release(); }
+
+  void open(const std::string& path) override {
+    release();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+      throw Error(std::string("Cannot start audio: ") + SDL_GetError());
+    audioStarted_ = true;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+      const std::string why = Mix_GetError();
+      release();
+      throw Error("Cannot open the audio device: " + why);
+    }
+    mixerOpen_ = true;
+    music_ = Mix_LoadMUS(path.c_str());
+    if (!music_) {
+      const std::string why = Mix_GetError();
+      release();
+      throw Error(why);
+    }
+  }
+
+  bool isOpen() const override { return music_ != nullptr; }
+
+  // Without music nothing plays; the game goes on.
+  void play() override {
+    if (!music_ || playing()) return;
+    if (Mix_PlayingMusic() && Mix_PausedMusic()) {
+      Mix_ResumeMusic();
+      return;
+    }
+    // Never started, or played to its end: from the beginning.
+    Mix_PlayMusic(music_, 1);
+    Mix_ResumeMusic();  // clears a pause left from a track halted while paused
+  }
+
+  void stop() override {
+    if (music_ && playing()) Mix_PauseMusic();
+  }
+
+  bool playing() const override {
+    return music_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  }
+
+ private:
+  void release() {
+    if (music_) {
+      Mix_HaltMusic();
+      Mix_FreeMusic(music_);
+      music_ = nullptr;
+    }
+    if (mixerOpen_) Mix_CloseAudio();
+    mixerOpen_ = false;
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audioStarted_ = false;
+  }
+
+  Mix_Music* music_ = nullptr;
+  bool mixerOpen_ = false;
+  bool audioStarted_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Music> makeSdlMusic() {
+  return std::make_unique<SdlMusic>();
+}
+
+}  // namespace plat

@@ -1,0 +1,105 @@
+#pragma once
+// The pieces behind the SDL window system, for its own files only.
+#include <SDL.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/display.h"
+#include "platform/form.h"
+#include "platform/input.h"
+
+struct ImGuiContext;
+struct ImFont;
+
+namespace plat::sdl {
+
+// The VK-style code of a key event: 13 Enter, 27 Escape, 9 Tab, 37..40 arrows, 96..105 keypad
+// digits, letters and digits as upper-case ASCII, else 0.
+int vkCode(const SDL_Keysym& key);
+SDL_Scancode scancodeOf(Key key);
+
+// Puts 800 x 600 frames on a full-screen window: streaming RGB565 texture, logical size for
+// aspect-kept scaling with black bars, no vsync.
+class FramePresenter final : public Presenter {
+ public:
+  explicit FramePresenter(SDL_Window* window) : window_(window) {}
+  ~FramePresenter() override { close(); }
+  bool open() override;
+  void close() override;
+  void present(const Surface& frame) override;
+
+ private:
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+};
+
+// Shows a software canvas in a window of its size (painted windows).
+class CanvasPresenter {
+ public:
+  explicit CanvasPresenter(SDL_Window* window) : window_(window) {}
+  ~CanvasPresenter();
+  void present(const Surface& canvas);
+
+ private:
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int textureW_ = 0, textureH_ = 0;
+};
+
+// Keyboard by scancode, game controllers and joysticks as they come and go.
+class Devices final : public InputDevices {
+ public:
+  ~Devices() override;
+  bool keyHeld(Key key) override;
+  InputSet joystick() override;
+  // Device added and removed events.
+  void handle(const SDL_Event& e);
+
+ private:
+  void openDevice(int deviceIndex);
+  struct Device {
+    SDL_GameController* controller = nullptr;
+    SDL_Joystick* joystick = nullptr;
+  };
+  std::map<SDL_JoystickID, Device> devices_;
+};
+
+// A dialog window's controls drawn with Dear ImGui on the window's own renderer. Handlers of
+// the controls are not called while ImGui draws: they are collected and run after the frame.
+class DialogView {
+ public:
+  DialogView(SDL_Window* window, Color background);
+  ~DialogView();
+  DialogView(const DialogView&) = delete;
+  DialogView& operator=(const DialogView&) = delete;
+
+  // Feeds one event of this window and draws a frame; returns the handlers the user's action
+  // calls for, to be run by the caller.
+  std::vector<std::function<void()>> handle(const SDL_Event& e, Form* form);
+  std::vector<std::function<void()>> render(Form* form);
+
+ private:
+  bool handleKey(const SDL_Event& e, Form& form, std::vector<std::function<void()>>& actions);
+  void moveFocus(Form& form, int direction);
+  void loadFonts(const Form& form);
+  void drawControls(Form& form, std::vector<std::function<void()>>& actions);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_ = nullptr;
+  ImGuiContext* context_ = nullptr;
+  Color background_;
+  bool fontsLoaded_ = false;
+  ImFont* regular_ = nullptr;
+  std::map<int, ImFont*> boldBySize_;
+  std::map<int, ImFont*> regularBySize_;
+  bool focusRequest_ = true;
+};
+
+}  // namespace plat::sdl

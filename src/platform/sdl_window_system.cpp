@@ -1,0 +1,431 @@
+// Windows, events and activity on SDL. The system keeps its own record of the active window, so
+// that "input only while our window is active" holds with and without a window manager.
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/errors.h"
+#include "platform/sdl_system_parts.h"
+#include "platform/surface.h"
+#include "platform/window.h"
+
+namespace plat {
+
+namespace {
+
+class SdlWindowSystem;
+
+class SdlWindow final : public Window {
+ public:
+  SdlWindow(SdlWindowSystem& system, const WindowSpec& spec);
+  ~SdlWindow() override;
+
+  void show() override;
+  void hide() override;
+  void close() override;
+  bool visible() const override { return visible_; }
+  void activate() override;
+  bool active() const override;
+  void setWidth(int width) override;
+  int width() const override { return width_; }
+  void setPosition(int x, int y) override;
+  void setCursorHidden(bool hidden) override;
+  void repaint() override;
+  Presenter& presenter() override;
+
+  SDL_Window* sdl() const { return window_; }
+  Uint32 id() const { return id_; }
+  bool cursorHidden() const { return cursorHidden_; }
+  bool isMain() const { return spec_.main; }
+  // One event of this window (input, expose, close).
+  void handle(const SDL_Event& e);
+  // Dialogs: draw the form again (its state may have changed).
+  void redraw();
+  // Makes the window the one with the keyboard focus, on screen too.
+  void takeFocus();
+
+ private:
+  void runActions(std::vector<std::function<void()>> actions);
+
+  SdlWindowSystem& system_;
+  WindowSpec spec_;
+  SDL_Window* window_ = nullptr;
+  Uint32 id_ = 0;
+  bool visible_ = false;
+  int width_;
+  bool cursorHidden_ = false;
+  std::unique_ptr<sdl::FramePresenter> frame_;
+  std::unique_ptr<sdl::CanvasPresenter> canvas_;
+  std::unique_ptr<sdl::DialogView> dialog_;
+};
+
+class SdlWindowSystem final : public WindowSystem, public EventSource {
+ public:
+  SdlWindowSystem();
+  ~SdlWindowSystem() override;
+
+  std::unique_ptr<Window> createWindow(const WindowSpec& spec) override;
+  EventSource& events() override { return *this; }
+  InputDevices& devices() override { return devices_; }
+  void setLoop(EventLoop& loop) override { loop_ = &loop; }
+
+  int dispatchPending() override;
+  void waitUntil(Millis deadline) override;
+
+  EventLoop* loop() const { return loop_; }
+  SdlWindow* activeWindow() const { return active_; }
+  void makeActive(SdlWindow* w);
+  void windowHidden(SdlWindow* w);
+  void windowGone(SdlWindow* w);
+  void updateCursor();
+  void guarded(const std::function<void()>& fn) {
+    if (loop_)
+      loop_->guarded(fn);
+    else
+      fn();
+  }
+
+ private:
+  SdlWindow* byId(Uint32 id) const;
+  SdlWindow* mainWindow() const;
+  // Returns true when the event called for work (not just motion or a key release).
+  bool dispatch(const SDL_Event& e);
+  void focusChanged();
+
+  RealClock clock_;
+  sdl::Devices devices_;
+  EventLoop* loop_ = nullptr;
+  SdlWindow* active_ = nullptr;
+  std::vector<SdlWindow*> windows_;
+  std::vector<SdlWindow*> order_;  // activation order, most recent last
+};
+
+// --- SdlWindow
+
+SdlWindow::SdlWindow(SdlWindowSystem& system, const WindowSpec& spec)
+    : system_(system), spec_(spec), width_(spec.width) {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  int x = spec.centred ? SDL_WINDOWPOS_CENTERED : spec.x;
+  int y = spec.centred ? SDL_WINDOWPOS_CENTERED : spec.y;
+  int w = spec.width, h = spec.height;
+  if (spec.kind == WindowKind::FullScreen) {
+    // The desktop's own mode: the monitor's mode is never changed. Created at the desktop's
+    // size, since without a window manager the window keeps the size it was made with.
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+      w = mode.w;
+      h = mode.h;
+    }
+    x = y = 0;
+  } else if (!spec.border) {
+    flags |= SDL_WINDOW_BORDERLESS;
+  }
+  if (spec.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  window_ = SDL_CreateWindow(spec.caption.c_str(), x, y, std::max(1, w), std::max(1, h), flags);
+  if (!window_) throw Error(std::string("Cannot create a window: ") + SDL_GetError());
+  id_ = SDL_GetWindowID(window_);
+  try {
+    switch (spec.kind) {
+      case WindowKind::FullScreen:
+        frame_ = std::make_unique<sdl::FramePresenter>(window_);
+        break;
+      case WindowKind::Painted:
+        canvas_ = std::make_unique<sdl::CanvasPresenter>(window_);
+        break;
+      case WindowKind::Dialog:
+        dialog_ = std::make_unique<sdl::DialogView>(window_, spec.background);
+        break;
+    }
+  } catch (...) {
+    SDL_DestroyWindow(window_);
+    throw;
+  }
+}
+
+SdlWindow::~SdlWindow() {
+  system_.windowGone(this);
+  frame_.reset();
+  canvas_.reset();
+  dialog_.reset();
+  SDL_DestroyWindow(window_);
+}
+
+void SdlWindow::takeFocus() {
+  SDL_RaiseWindow(window_);
+  SDL_SetWindowInputFocus(window_);
+}
+
+void SdlWindow::show() {
+  const bool wasHidden = !visible_;
+  visible_ = true;
+  SDL_ShowWindow(window_);
+  takeFocus();
+  system_.makeActive(this);
+  if (wasHidden && onShow) onShow();
+  if (canvas_) repaint();
+  redraw();
+  system_.updateCursor();
+}
+
+void SdlWindow::hide() {
+  if (!visible_) return;
+  visible_ = false;
+  SDL_HideWindow(window_);
+  system_.windowHidden(this);
+}
+
+void SdlWindow::close() {
+  if (onClose) onClose();
+  hide();
+  if (spec_.main && system_.loop()) system_.loop()->quit();
+}
+
+void SdlWindow::activate() {
+  if (!visible_) return;
+  takeFocus();
+  system_.makeActive(this);
+}
+
+bool SdlWindow::active() const {
+  return system_.activeWindow() == this;
+}
+
+void SdlWindow::setWidth(int width) {
+  if (width == width_ || spec_.kind == WindowKind::FullScreen) return;
+  width_ = width;
+  SDL_SetWindowSize(window_, std::max(1, width), std::max(1, spec_.height));
+  if (spec_.centred) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void SdlWindow::setPosition(int x, int y) {
+  if (spec_.kind != WindowKind::FullScreen) SDL_SetWindowPosition(window_, x, y);
+}
+
+void SdlWindow::setCursorHidden(bool hidden) {
+  cursorHidden_ = hidden;
+  system_.updateCursor();
+}
+
+void SdlWindow::repaint() {
+  if (!canvas_) return;
+  Surface surface(std::max(1, width_), std::max(1, spec_.height));
+  surface.fill(spec_.background);
+  if (onPaint) {
+    Canvas canvas(surface);
+    onPaint(canvas);
+  }
+  canvas_->present(surface);
+}
+
+Presenter& SdlWindow::presenter() {
+  if (!frame_) throw Error("This window has no full-screen display");
+  return *frame_;
+}
+
+void SdlWindow::runActions(std::vector<std::function<void()>> actions) {
+  for (auto& action : actions) system_.guarded(action);
+  // The handlers may have changed what the form shows.
+  if (!actions.empty()) redraw();
+}
+
+void SdlWindow::redraw() {
+  if (dialog_ && visible_) runActions(dialog_->render(form));
+}
+
+void SdlWindow::handle(const SDL_Event& e) {
+  if (e.type == SDL_WINDOWEVENT) {
+    switch (e.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        system_.guarded([this] { close(); });
+        return;
+      case SDL_WINDOWEVENT_EXPOSED:
+        if (canvas_ && visible_) system_.guarded([this] { repaint(); });
+        redraw();
+        return;
+      case SDL_WINDOWEVENT_ENTER:
+      case SDL_WINDOWEVENT_LEAVE:
+        system_.updateCursor();
+        break;
+      default:
+        break;
+    }
+  }
+  // Without a window manager a click does not move the focus: do it here.
+  if (e.type == SDL_MOUSEBUTTONDOWN && visible_ && !active()) activate();
+  if (dialog_ && visible_) runActions(dialog_->handle(e, form));
+}
+
+// --- SdlWindowSystem
+
+SdlWindowSystem::SdlWindowSystem() {
+  // A full-screen window must stay when a small window on top of it takes the focus.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw Error(std::string("Cannot start video: ") + SDL_GetError());
+  // Controllers are optional: the programs run without them.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+}
+
+SdlWindowSystem::~SdlWindowSystem() {
+  SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+std::unique_ptr<Window> SdlWindowSystem::createWindow(const WindowSpec& spec) {
+  auto w = std::make_unique<SdlWindow>(*this, spec);
+  windows_.push_back(w.get());
+  return w;
+}
+
+SdlWindow* SdlWindowSystem::byId(Uint32 id) const {
+  for (SdlWindow* w : windows_)
+    if (w->id() == id) return w;
+  return nullptr;
+}
+
+void SdlWindowSystem::makeActive(SdlWindow* w) {
+  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
+  order_.push_back(w);
+  active_ = w;
+}
+
+void SdlWindowSystem::windowHidden(SdlWindow* w) {
+  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
+  if (active_ != w) return;
+  active_ = nullptr;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    if ((*it)->visible()) {
+      (*it)->activate();
+      return;
+    }
+  }
+}
+
+void SdlWindowSystem::windowGone(SdlWindow* w) {
+  windowHidden(w);
+  windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
+}
+
+void SdlWindowSystem::updateCursor() {
+  SDL_Window* under = SDL_GetMouseFocus();
+  bool hide = false;
+  for (SdlWindow* w : windows_)
+    if (w->sdl() == under && w->visible()) hide = w->cursorHidden();
+  SDL_ShowCursor(hide ? SDL_DISABLE : SDL_ENABLE);
+}
+
+void SdlWindowSystem::focusChanged() {
+  // SDL's keyboard focus is current as of the last pump; it tells whether the focus went to
+  // another of our windows or left the program.
+  SDL_Window* focus = SDL_GetKeyboardFocus();
+  if (!focus) {
+    active_ = nullptr;
+    return;
+  }
+  for (SdlWindow* w : windows_)
+    if (w->sdl() == focus && w->visible() && w != active_) makeActive(w);
+}
+
+SdlWindow* SdlWindowSystem::mainWindow() const {
+  for (SdlWindow* w : windows_)
+    if (w->isMain()) return w;
+  return nullptr;
+}
+
+bool SdlWindowSystem::dispatch(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      if (SdlWindow* m = mainWindow())
+        guarded([m] { m->close(); });
+      else if (loop_)
+        loop_->quit();
+      return true;
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED:
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+      devices_.handle(e);
+      return false;
+    case SDL_KEYDOWN: {
+      SdlWindow* to = active_;
+      if (!to) return false;
+      KeyEvent k{sdl::vkCode(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
+                 (e.key.keysym.mod & KMOD_CTRL) != 0, (e.key.keysym.mod & KMOD_ALT) != 0};
+      if (to->onKeyDown) guarded([to, k] { to->onKeyDown(k); });
+      // The window may be gone or hidden by the handler; look it up again.
+      if (SdlWindow* still = byId(to->id())) still->handle(e);
+      return true;
+    }
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+          e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focusChanged();
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  Uint32 windowId = 0;
+  switch (e.type) {
+    case SDL_WINDOWEVENT:
+      windowId = e.window.windowID;
+      break;
+    case SDL_KEYUP:
+      windowId = active_ ? active_->id() : 0;
+      break;
+    case SDL_TEXTINPUT:
+      windowId = active_ ? active_->id() : 0;
+      break;
+    case SDL_MOUSEMOTION:
+      windowId = e.motion.windowID;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      windowId = e.button.windowID;
+      break;
+    case SDL_MOUSEWHEEL:
+      windowId = e.wheel.windowID;
+      break;
+    default:
+      return false;
+  }
+  if (SdlWindow* w = byId(windowId)) w->handle(e);
+  if (e.type == SDL_MOUSEMOTION) updateCursor();
+  // Motion and releases are no work for the loop: they must not starve its idle step.
+  return e.type != SDL_MOUSEMOTION && e.type != SDL_KEYUP;
+}
+
+int SdlWindowSystem::dispatchPending() {
+  SDL_PumpEvents();
+  int count = 0;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (dispatch(e)) ++count;
+  }
+  return count;
+}
+
+void SdlWindowSystem::waitUntil(Millis deadline) {
+  if (deadline < 0) {
+    SDL_WaitEvent(nullptr);
+    return;
+  }
+  const Millis left = deadline - clock_.now();
+  if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::min<Millis>(left, 1 << 30)));
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSystem> makeSdlWindowSystem() {
+  return std::make_unique<SdlWindowSystem>();
+}
+
+}  // namespace plat

@@ -1,0 +1,54 @@
+#include "asset_set.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "blood_painter.h"
+#include "bmp_writer.h"
+#include "file_output.h"
+#include "level_catalogue.h"
+#include "level_painter.h"
+#include "menu_backdrop.h"
+#include "tune.h"
+#include "wav_writer.h"
+
+namespace assetgen {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path makeFolder(const fs::path& path) {
+  std::error_code error;
+  fs::create_directories(path, error);
+  if (error) throw std::runtime_error("cannot create " + path.string() + ": " + error.message());
+  return path;
+}
+
+void writeLevels(const fs::path& single) {
+  for (const Level& level : defaultLevels()) {
+    const std::string problem = fairnessProblem(level.grid);
+    if (!problem.empty()) throw std::runtime_error("level " + level.name + ": " + problem);
+    writeFile((single / (level.name + ".txt")).string(), gridText(level.grid));
+    writeBmp(paintLevel(level.grid, level.palette), (single / (level.name + ".bmp")).string());
+  }
+}
+
+}  // namespace
+
+void writeDefaultAssets(const std::string& folder) {
+  const fs::path root(folder);
+  const fs::path objekt = makeFolder(root / "objekt");
+  const fs::path single = makeFolder(root / "single");
+  const fs::path blood = makeFolder(single / "objekt");
+
+  writeBmp(paintMenuBackdrop(), (objekt / "lebka.bmp").string());
+  writeWav(composeTune(), kTuneRate, (objekt / "music0.wav").string());
+  writeLevels(single);
+  for (int n = 1; n <= 4; ++n) {
+    writeBmp(paintBloodSplat(std::uint32_t(n)),
+             (blood / ("krv" + std::to_string(n) + ".bmp")).string());
+  }
+}
+
+}  // namespace assetgen

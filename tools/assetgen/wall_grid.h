@@ -1,0 +1,36 @@
+#pragma once
+// The arena's wall grid as a level file stores it: 24 rows of 31 cells, 1 wall and 0 floor.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace assetgen {
+
+constexpr int kColumns = 31;
+constexpr int kRows = 24;
+constexpr int kCellSize = 23;
+
+struct WallGrid {
+  std::array<std::array<std::uint8_t, kColumns>, kRows> cells{};  // [row][column]
+
+  bool wall(int column, int row) const { return cells[row][column] != 0; }
+  // Cells off the arena count as wall, like the ring the game puts around it.
+  bool wallOrOutside(int column, int row) const {
+    return column < 0 || row < 0 || column >= kColumns || row >= kRows || wall(column, row);
+  }
+};
+
+// Builds a grid from its top twelve rows ('#' wall, '.' floor); the bottom twelve are the top
+// turned half a turn, so both players' corners see the same arena. Throws
+// std::invalid_argument on a row of the wrong length or an unknown character.
+WallGrid gridFromTopHalf(const std::array<std::string_view, kRows / 2>& rows);
+
+// Empty when the grid is fair to both players; otherwise why not: a start corner walled in, or
+// a floor cell that cannot be reached from a start corner.
+std::string fairnessProblem(const WallGrid& grid);
+
+// The level file's text: 24 lines of 31 values separated by blanks.
+std::string gridText(const WallGrid& grid);
+
+}  // namespace assetgen

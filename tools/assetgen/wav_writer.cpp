@@ -1,0 +1,49 @@
+#include "wav_writer.h"
+
+#include "file_output.h"
+
+namespace assetgen {
+namespace {
+
+void put16(std::vector<std::uint8_t>& out, unsigned v) {
+  out.push_back(std::uint8_t(v));
+  out.push_back(std::uint8_t(v >> 8));
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+  put16(out, v & 0xFFFF);
+  put16(out, v >> 16);
+}
+
+void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
+  out.insert(out.end(), tag, tag + 4);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) {
+  const std::uint32_t dataBytes = std::uint32_t(samples.size()) * 2;
+  std::vector<std::uint8_t> out;
+  out.reserve(44 + dataBytes);
+  putTag(out, "RIFF");
+  put32(out, 36 + dataBytes);
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
+  put32(out, 16);
+  put16(out, 1);  // PCM
+  put16(out, 1);  // mono
+  put32(out, std::uint32_t(sampleRate));
+  put32(out, std::uint32_t(sampleRate) * 2);  // bytes per second
+  put16(out, 2);                              // bytes per frame
+  put16(out, 16);
+  putTag(out, "data");
+  put32(out, dataBytes);
+  for (std::int16_t s : samples) put16(out, std::uint16_t(s));
+  return out;
+}
+
+void writeWav(const std::vector<std::int16_t>& samples, int sampleRate, const std::string& path) {
+  writeFile(path, encodeWav(samples, sampleRate));
+}
+
+}  // namespace assetgen

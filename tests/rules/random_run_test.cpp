@@ -1,0 +1,253 @@
+// A long run of random key holds over random levels, with the match's invariants checked after
+// every tick.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/random_int.h"
+#include "game/rules/rules.h"
+#include "game/rules/tick.h"
+#include "rules_fixture.h"
+
+namespace {
+
+using game::MatchState;
+using game::Player;
+using plat::InputSet;
+using plat::InputState;
+
+struct Pair {
+  Player p1;
+  Player p2;
+};
+
+Pair playersOf(const MatchState& s) {
+  return {s.player1, s.player2};
+}
+
+// Each key with its chances per tick of being pressed while up and released while held:
+// movement often and long, lasers in bursts, teleports and mines now and then.
+struct KeyHabit {
+  InputState key;
+  double press;
+  double release;
+  bool movement;
+};
+const std::array<KeyHabit, 14> GameKeys = {{{InputState::Up, 0.03, 0.05, true},
+                                            {InputState::Down, 0.03, 0.05, true},
+                                            {InputState::Left, 0.03, 0.05, true},
+                                            {InputState::Right, 0.03, 0.05, true},
+                                            {InputState::Btn28, 0.03, 0.05, true},
+                                            {InputState::Btn29, 0.03, 0.05, true},
+                                            {InputState::Btn30, 0.03, 0.05, true},
+                                            {InputState::Btn31, 0.03, 0.05, true},
+                                            {InputState::Btn1, 0.003, 0.01, false},
+                                            {InputState::Btn32, 0.003, 0.01, false},
+                                            {InputState::Btn2, 0.005, 0.3, false},
+                                            {InputState::Btn3, 0.005, 0.3, false},
+                                            {InputState::Btn4, 0.002, 0.3, false},
+                                            {InputState::Btn5, 0.002, 0.3, false}}};
+
+// Scripted keys held for a while each, snapshots of the players at the floor and figure
+// drawing, and the kinds of notices of the current tick.
+class RunHooks : public game::TickHooks {
+ public:
+  bool drawable = true;
+  InputSet input;
+  bool drewFloor = false;
+  Pair atFloor{};
+  Pair atFigures{};
+  int modalNotices = 0;
+  int notices = 0;
+
+  void startTick() {
+    drewFloor = false;
+    modalNotices = 0;
+    notices = 0;
+  }
+  bool canDraw() override { return drawable; }
+  InputSet sampleInput() override { return input; }
+  void drawFloor(const MatchState& s) override {
+    drewFloor = true;
+    atFloor = playersOf(s);
+  }
+  void drawFigures(const MatchState& s) override { atFigures = playersOf(s); }
+  void showNotice(const std::string&) override { ++notices; }
+  void showNoticeModal(const std::string&) override { ++modalNotices; }
+};
+
+bool atStart(const Player& p, int number) {
+  return number == 1 ? p.x == game::Player1StartX && p.y == game::Player1StartY
+                     : p.x == game::Player2StartX && p.y == game::Player2StartY;
+}
+
+bool onFreeCell(const MatchState& s, std::uint16_t x, std::uint16_t y) {
+  return x % 23 == 0 && y % 23 == 0 && x <= 690 && y <= 529 &&
+         s.wallMap[game::wallIndex(x / 23, y / 23)] == 0;
+}
+
+// The teleport is the one thing that moves a shown position by more than a pixel: it needs its
+// key, more than 210 before, leaves at most 100 and lands on a free cell.
+bool teleported(const MatchState& s, const Player& before, const Player& after, bool held) {
+  return held && before.energy > 210 && after.energy <= 100 &&
+         onFreeCell(s, after.shownX, after.shownY);
+}
+
+std::string checkPlayerDuringTick(const MatchState& s, const Player& before, const Player& after,
+                                  int number, bool teleportHeld, bool mineDeath) {
+  std::ostringstream out;
+  const bool jumped = teleported(s, before, after, teleportHeld);
+  if (!jumped &&
+      (std::abs(after.shownX - before.shownX) > 1 || std::abs(after.shownY - before.shownY) > 1)) {
+    out << "player " << number << " shown position jumped";
+  }
+  const int dx = std::abs(after.x - before.x);
+  const int dy = std::abs(after.y - before.y);
+  const bool step = (dx == 23 && dy == 0) || (dx == 0 && dy == 23);
+  const bool stood = dx == 0 && dy == 0;
+  const bool landed = jumped && after.x == after.shownX && after.y == after.shownY;
+  const bool respawned = mineDeath && atStart(after, number);
+  if (!stood && !step && !landed && !respawned) out << "player " << number << " logical jump";
+  if (step && (before.shownX != before.x || before.shownY != before.y) && !jumped) {
+    out << "player " << number << " stepped while gliding";
+  }
+  return out.str();
+}
+
+std::string checkPlayerAfterTick(const Player& p, int number) {
+  std::ostringstream out;
+  if (p.energy < 0 || p.energy > game::EnergyCap) out << "energy " << p.energy;
+  if (p.x % 23 != 0 || p.y % 23 != 0 || p.x > 690 || p.y > 529) {
+    out << "position " << p.x << "," << p.y;
+  }
+  const bool noMine = p.mineX == -1 && p.mineY == -1;
+  const bool mineOnGrid = p.mineX % 23 == 0 && p.mineY % 23 == 0 && p.mineX >= -23 &&
+                          p.mineX <= 713 && p.mineY >= -23 && p.mineY <= 552;
+  if (!noMine && !mineOnGrid) out << "mine " << p.mineX << "," << p.mineY;
+  if (!out.str().empty()) return "player " + std::to_string(number) + ": " + out.str();
+  return {};
+}
+
+std::string checkTick(const MatchState& s, const Pair& previous, const RunHooks& hooks) {
+  std::string v = checkPlayerAfterTick(s.player1, 1) + checkPlayerAfterTick(s.player2, 2);
+  if (s.tickCount < 1 || s.tickCount > 100000) v += " tickCount";
+  if (s.player1.score < previous.p1.score || s.player2.score < previous.p2.score) {
+    v += " score decreased";
+  }
+  const Pair now = playersOf(s);
+  if (!hooks.drewFloor) {
+    const bool still = now.p1.x == previous.p1.x && now.p1.shownX == previous.p1.shownX &&
+                       now.p2.y == previous.p2.y && now.p2.shownY == previous.p2.shownY;
+    return still ? v : v + " moved without drawing";
+  }
+  if (hooks.atFloor.p1.x != previous.p1.x || hooks.atFloor.p2.shownY != previous.p2.shownY) {
+    v += " moved before the floor";
+  }
+  const bool mineDeath = hooks.modalNotices > 0;
+  v += checkPlayerDuringTick(s, hooks.atFloor.p1, hooks.atFigures.p1, 1,
+                             hooks.input.has(InputState::Btn4), mineDeath);
+  v += checkPlayerDuringTick(s, hooks.atFloor.p2, hooks.atFigures.p2, 2,
+                             hooks.input.has(InputState::Btn5), mineDeath);
+  // After the figures only an energy death moves a logical position, and only home.
+  const std::array<std::pair<const Player*, const Player*>, 2> late = {
+      {{&hooks.atFigures.p1, &now.p1}, {&hooks.atFigures.p2, &now.p2}}};
+  for (int i = 0; i < 2; ++i) {
+    const Player& a = *late[std::size_t(i)].first;
+    const Player& b = *late[std::size_t(i)].second;
+    if (a.shownX != b.shownX || a.shownY != b.shownY) v += " shown moved after the figures";
+    const bool same = a.x == b.x && a.y == b.y;
+    if (!same && !(hooks.notices > 0 && atStart(b, i + 1))) v += " moved after the figures";
+  }
+  return v;
+}
+
+bool chance(std::mt19937& rng, double p) {
+  return std::uniform_real_distribution<double>(0.0, 1.0)(rng) < p;
+}
+
+// Random walls of a random density, or a corridor along the edges (all four, or just the top
+// row and the right column) where the players keep meeting and shooting along it.
+void newLevel(MatchState& s, std::mt19937& rng) {
+  static const double densities[] = {0.0, 0.1, 0.3, 0.6, 0.95, 1.0};
+  const int kind = std::uniform_int_distribution<int>(0, 7)(rng);
+  const double density = kind < 6 ? densities[kind] : 0.0;
+  std::bernoulli_distribution wall(density);
+  for (int cx = 0; cx < game::ArenaColumns; ++cx) {
+    for (int cy = 0; cy < game::ArenaRows; ++cy) {
+      const bool topOrRight = cy == 0 || cx == game::ArenaColumns - 1;
+      const bool edge = kind == 7 ? topOrRight : topOrRight || cx == 0 || cy == game::ArenaRows - 1;
+      const bool blocked = kind < 6 ? wall(rng) : !edge;
+      s.wallMap[game::wallIndex(cx, cy)] = blocked ? 1 : 0;
+    }
+  }
+  s.maxKills = std::int16_t(std::uniform_int_distribution<int>(-1, 30)(rng));
+  game::ResetMatch(s);
+}
+
+// Puts the players on two free cells of one row, facing each other, with any energies: a
+// shoot-out that the start corners would rarely give.
+void standOff(MatchState& s, std::mt19937& rng) {
+  const int row = std::uniform_int_distribution<int>(0, game::ArenaRows - 1)(rng);
+  std::vector<int> free;
+  for (int cx = 0; cx < game::ArenaColumns; ++cx) {
+    if (s.wallMap[game::wallIndex(cx, row)] == 0) free.push_back(cx);
+  }
+  if (free.size() < 2) return;
+  std::uniform_int_distribution<std::size_t> pick(0, free.size() - 1);
+  const int a = free[pick(rng)];
+  const int b = free[pick(rng)];
+  rules_test::place(s.player1, std::min(a, b), row, game::FacingRight);
+  rules_test::place(s.player2, std::max(a, b), row, game::FacingLeft);
+  std::uniform_int_distribution<int> energy(0, game::EnergyCap);
+  s.player1.energy = std::int16_t(energy(rng));
+  s.player2.energy = std::int16_t(energy(rng));
+}
+
+TEST(RandomRunTest, InvariantsHoldOverAMillionTicks) {
+  std::mt19937 rng(20240611u);
+  common::seedRandom(0);
+  MatchState s = game::initialMatchState();
+  RunHooks hooks;
+  std::bernoulli_distribution cannotDraw(0.02);
+  std::uniform_int_distribution<int> levelLength(500, 20000);
+  int nextLevel = 0;
+  double restless = 1.0;
+  Pair previous = playersOf(s);
+  for (int t = 0; t < 1000000; ++t) {
+    if (t == nextLevel) {
+      newLevel(s, rng);
+      nextLevel = t + levelLength(rng);
+      // Some matches are calm: the players mostly stand and shoot it out.
+      restless = 1.0;
+      if (chance(rng, 0.5)) {
+        standOff(s, rng);
+        restless = 0.05;
+      }
+      previous = playersOf(s);
+    }
+    for (const KeyHabit& k : GameKeys) {
+      const bool held = hooks.input.has(k.key);
+      const double press = k.movement ? k.press * restless : k.press;
+      if (!chance(rng, held ? k.release : press)) continue;
+      if (held) {
+        hooks.input.remove(k.key);
+      } else {
+        hooks.input.add(k.key);
+      }
+    }
+    hooks.drawable = !cannotDraw(rng);
+    hooks.startTick();
+    game::dxTimer1Timer(s, hooks);
+    const std::string v = checkTick(s, previous, hooks);
+    ASSERT_TRUE(v.empty()) << "tick " << t << ":" << v;
+    previous = playersOf(s);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#pragma once
+// Building blocks for rule tests: an open arena, players placed on cells, and tick hooks that
+// feed scripted input and record what the tick drew and announced.
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "game/rules/match_state.h"
+#include "game/rules/tick.h"
+#include "platform/input_state.h"
+
+namespace rules_test {
+
+using plat::InputSet;
+using plat::InputState;
+
+// The start state with every inner cell floor (the ring stays wall), and a kill target that no
+// test reaches by accident.
+inline game::MatchState openArena() {
+  game::MatchState s = game::initialMatchState();
+  s.maxKills = 10;
+  for (int cx = 0; cx < game::ArenaColumns; ++cx) {
+    for (int cy = 0; cy < game::ArenaRows; ++cy) s.wallMap[game::wallIndex(cx, cy)] = 0;
+  }
+  return s;
+}
+
+inline void setWall(game::MatchState& s, int cx, int cy, bool wall = true) {
+  s.wallMap[game::wallIndex(cx, cy)] = wall ? 1 : 0;
+}
+
+// At rest on cell (cx, cy).
+inline void place(game::Player& p, int cx, int cy, game::Facing facing) {
+  p.x = p.shownX = std::uint16_t(cx * game::CellSize);
+  p.y = p.shownY = std::uint16_t(cy * game::CellSize);
+  p.facing = facing;
+}
+
+inline InputSet keys(std::initializer_list<InputState> states) {
+  InputSet set;
+  for (InputState s : states) set.add(s);
+  return set;
+}
+
+struct Segment {
+  int item;
+  int x;
+  int y;
+  bool operator==(const Segment&) const = default;
+};
+
+struct Notice {
+  std::string text;
+  bool modal;
+  bool operator==(const Notice&) const = default;
+};
+
+class RecordingHooks : public game::TickHooks {
+ public:
+  bool drawable = true;
+  InputSet input;
+  std::vector<Segment> segments;
+  std::vector<Notice> notices;
+  std::vector<std::string> calls;
+  // Runs inside the modal notice, as the nested event loop would.
+  std::function<void()> whileModal;
+  // Runs at the figure drawing, after the mine deaths.
+  std::function<void(const game::MatchState&)> atFigures;
+  std::function<void(const game::MatchState&)> atFloor;
+
+  bool canDraw() override {
+    calls.push_back("canDraw");
+    return drawable;
+  }
+  InputSet sampleInput() override {
+    calls.push_back("sampleInput");
+    return input;
+  }
+  void drawFloor(const game::MatchState& s) override {
+    calls.push_back("drawFloor");
+    if (atFloor) atFloor(s);
+  }
+  void drawBeamSegment(int item, int x, int y) override {
+    calls.push_back("segment");
+    segments.push_back({item, x, y});
+  }
+  void drawFigures(const game::MatchState& s) override {
+    calls.push_back("drawFigures");
+    if (atFigures) atFigures(s);
+  }
+  void drawHud(const game::MatchState&) override { calls.push_back("drawHud"); }
+  void drawMarkers(game::MatchState&) override { calls.push_back("drawMarkers"); }
+  void flip() override { calls.push_back("flip"); }
+  void showNotice(const std::string& text) override {
+    calls.push_back("notice");
+    notices.push_back({text, false});
+  }
+  void showNoticeModal(const std::string& text) override {
+    calls.push_back("noticeModal");
+    notices.push_back({text, true});
+    if (whileModal) whileModal();
+  }
+
+  void clear() {
+    segments.clear();
+    notices.clear();
+    calls.clear();
+  }
+};
+
+// A segment recorder for calling fireLaser directly.
+struct SegmentLog {
+  std::vector<Segment> segments;
+  auto fn() {
+    return [this](int item, int x, int y) { segments.push_back({item, x, y}); };
+  }
+};
+
+}  // namespace rules_test

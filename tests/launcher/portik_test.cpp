@@ -1,0 +1,392 @@
+// The launcher as a whole on the virtual clock: scripted keys in, menu state, started programs
+// and presented frames out. Ticks come at 0, 10, 20, ... ms; a key pressed at 5 is seen at 10.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "launcher/emblem_picture.h"
+#include "launcher/help_page.h"
+#include "launcher/launcher_window.h"
+#include "platform/color.h"
+#include "platform/picture.h"
+#include "platform/program_start.h"
+#include "tests/support/fake_window_system.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+using plat::Key;
+
+constexpr plat::Color kNavy = plat::rgb(0, 0, 128);
+
+// Runs each test in a fresh folder, which holds objekt/lebka.bmp unless a test removes it.
+class PortikTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = fs::current_path();
+    folder_ =
+        fs::temp_directory_path() / ("portik-test-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "objekt");
+    fs::current_path(folder_);
+    ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(800, 600, kNavy), "objekt/lebka.bmp"));
+  }
+  void TearDown() override {
+    form.reset();
+    fs::current_path(home_);
+    fs::remove_all(folder_);
+  }
+
+  PortikPlatform platform() { return {p.loop, p.windows, starter}; }
+  void open() {
+    form = std::make_unique<TForm1>(platform());
+    ASSERT_TRUE(openPortik(*form, p.loop));
+  }
+  // Runs the loop until the clock reaches t (ticks due before t have run) or the loop ends.
+  void runTo(plat::Millis t) {
+    while (!p.loop.quitting() && p.clock.now() < t) p.loop.step();
+  }
+
+  plat::FakeWindow& window() { return static_cast<plat::FakeWindow&>(*form->window); }
+  plat::RecordingPresenter& screen() { return window().recordingPresenter(); }
+  std::uint16_t shown(int x, int y) { return screen().pixel(x, y); }
+
+  // Pixels of the last frame in a rectangle that have exactly this colour.
+  int countShown(int x, int y, int w, int h, plat::Color c) {
+    int n = 0;
+    for (int j = y; j < y + h; ++j)
+      for (int i = x; i < x + w; ++i) n += shown(i, j) == plat::to565(c);
+    return n;
+  }
+  bool frameIsBlack() { return countShown(0, 0, 800, 600, plat::kBlack) == 800 * 600; }
+  bool helpPageShown() {
+    return countShown(0, 0, 800, 130, plat::kYellow) > 0 &&
+           countShown(0, 530, 800, 70, plat::kBlue) > 0;
+  }
+
+  fs::path home_, folder_;
+  plat::FakePlatform p;
+  plat::RecordingStarter starter;
+  std::unique_ptr<TForm1> form;
+};
+
+TEST_F(PortikTest, StartsWithEntryOneAndRisingEntriesAndHidesTheCursor) {
+  open();
+  EXPECT_TRUE(window().visible());
+  EXPECT_TRUE(window().cursorHidden());
+  EXPECT_TRUE(form->DXDraw1.canDraw());
+  EXPECT_TRUE(p.errors.shown.empty());
+  runTo(35);  // ticks at 0, 10, 20, 30
+  EXPECT_EQ(form->menu.selection, 1);
+  for (const MenuEntry& e : form->menu.entries) {
+    EXPECT_GE(e.speed, 1);
+    EXPECT_LE(e.speed, 5);
+    EXPECT_EQ(e.offset, 4 * e.speed);
+  }
+  EXPECT_EQ(screen().presents, 4);
+}
+
+struct KeyCase {
+  const char* name;
+  plat::InputState state;
+  bool joystick;    // from the stick instead of the arrow key
+  int afterFirst;   // the selection after the tick at 10
+  int afterSecond;  // and after the tick at 110
+};
+
+class PortikKeyTest : public PortikTest, public testing::WithParamInterface<KeyCase> {};
+
+// Held from 5 ms on: a step at the tick at 10 and the next one 10 ticks later.
+TEST_P(PortikKeyTest, ArrowsAndStickMoveTheHighlightWithTheRepeatDelay) {
+  const KeyCase c = GetParam();
+  open();
+  if (c.joystick) {
+    p.events.at(5, [&] { p.devices.stick.add(c.state); });
+  } else {
+    p.events.keyDown(5, c.state == plat::InputState::Up ? Key::Up : Key::Down);
+  }
+  runTo(105);
+  EXPECT_EQ(form->menu.selection, c.afterFirst);
+  runTo(115);
+  EXPECT_EQ(form->menu.selection, c.afterSecond);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PortikKeyTest,
+                         testing::Values(KeyCase{"down", plat::InputState::Down, false, 2, 3},
+                                         KeyCase{"up", plat::InputState::Up, false, 4, 3},
+                                         KeyCase{"stickBack", plat::InputState::Down, true, 2, 3},
+                                         KeyCase{"stickForward", plat::InputState::Up, true, 4, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PortikTest, KeysDoNothingWhileAnotherWindowIsActive) {
+  open();
+  plat::WindowSpec spec;
+  spec.width = 10;
+  spec.height = 10;
+  auto other = p.windows.createWindow(spec);
+  other->show();
+  p.events.keyDown(5, Key::Down);
+  p.events.keyDown(5, Key::Return);
+  runTo(55);
+  EXPECT_EQ(form->menu.selection, 1);
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_FALSE(p.loop.quitting());
+  EXPECT_EQ(screen().presents, 6) << "the menu goes on";
+}
+
+// The highlighted entry is black lettering on a white box just as large as its text; the
+// others are lettering straight on the background.
+TEST_F(PortikTest, HighlightIsAWhiteBoxAsLargeAsTheText) {
+  open();
+  p.events.press(5, Key::Down, 20);  // entry 2 from the tick at 10
+  runTo(45);
+  ASSERT_EQ(form->menu.selection, 2);
+  plat::Canvas& canvas = form->DXDraw1.canvas();
+  ASSERT_EQ(canvas.font().name, "Arial");
+  ASSERT_EQ(canvas.font().size, 20);
+  for (int n = 1; n <= kEntryCount; ++n) {
+    const MenuEntry& e = form->menu.entry(n);
+    const auto [w, h] = canvas.textExtent(std::string(e.text));
+    const int x = e.offset + kEntryLeft;
+    const int y = e.y;
+    ASSERT_GT(w, 20);
+    ASSERT_GT(h, 10);
+    SCOPED_TRACE(std::string(e.text));
+    EXPECT_GT(countShown(x, y, w, h, plat::kBlack), w) << "black lettering";
+    // The background just outside the box on every side.
+    EXPECT_EQ(shown(x - 1, y + h / 2), plat::to565(kNavy));
+    EXPECT_EQ(shown(x + w, y + h / 2), plat::to565(kNavy));
+    EXPECT_EQ(shown(x + w / 2, y - 1), plat::to565(kNavy));
+    EXPECT_EQ(shown(x + w / 2, y + h), plat::to565(kNavy));
+    if (n == 2) {
+      for (auto [cx, cy] :
+           {std::pair{x, y}, {x + w - 1, y}, {x, y + h - 1}, {x + w - 1, y + h - 1}})
+        EXPECT_EQ(shown(cx, cy), plat::to565(plat::kWhite)) << cx << "," << cy;
+      EXPECT_EQ(countShown(x, y, w, h, kNavy), 0);
+    } else {
+      EXPECT_EQ(countShown(x, y, w, h, plat::kWhite), 0);
+      EXPECT_EQ(shown(x, y), plat::to565(kNavy));
+    }
+  }
+}
+
+// Black around the logo and magenta around the emblem are left out: the background shows.
+TEST_F(PortikTest, LogoAndEmblemLeaveTheirKeyColoursOut) {
+  open();
+  runTo(5);
+  const plat::Point logo = kLogoAt, emblem = kEmblemAt;
+  EXPECT_EQ(shown(logo.x, logo.y), plat::to565(kNavy));
+  EXPECT_EQ(countShown(logo.x, logo.y, 89, 50, plat::kBlack), 0);
+  int green = 0;
+  for (int y = logo.y; y < logo.y + 50; ++y)
+    for (int x = logo.x; x < logo.x + 89; ++x) {
+      const std::uint16_t px = shown(x, y);
+      green += (px >> 5 & 63) > 40 && (px >> 11) < 25;
+    }
+  EXPECT_GT(green, 300);
+
+  EXPECT_EQ(shown(emblem.x, emblem.y), plat::to565(kNavy));
+  EXPECT_EQ(countShown(emblem.x, emblem.y, 149, 152, kEmblemKey), 0);
+  EXPECT_GT(countShown(emblem.x, emblem.y, 149, 152, kNavy), 149 * 152 / 3);
+  EXPECT_LT(countShown(emblem.x, emblem.y, 149, 152, kNavy), 149 * 152 * 9 / 10);
+}
+
+TEST_F(PortikTest, MissingBackgroundIsReportedOnceAndTheMenuRunsOnBlack) {
+  fs::remove("objekt/lebka.bmp");
+  open();
+  EXPECT_EQ(p.errors.shown, std::vector<std::string>{"Cannot open file objekt/lebka.bmp."});
+  EXPECT_TRUE(form->DXDraw1.canDraw()) << "started when the window was shown";
+  EXPECT_TRUE(window().cursorHidden());
+  runTo(25);
+  EXPECT_EQ(screen().presents, 3);
+  EXPECT_EQ(shown(0, 0), plat::to565(plat::kBlack));
+  EXPECT_EQ(shown(799, 300), plat::to565(plat::kBlack));
+  const MenuEntry& first = form->menu.entry(1);
+  EXPECT_EQ(shown(first.offset + kEntryLeft, first.y), plat::to565(plat::kWhite));
+  EXPECT_EQ(p.errors.shown.size(), 1u);
+}
+
+TEST_F(PortikTest, BackgroundThatIsNotABitmapIsReportedAndTheMenuRuns) {
+  {
+    std::FILE* f = std::fopen("objekt/lebka.bmp", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("not a picture", f);
+    std::fclose(f);
+  }
+  open();
+  EXPECT_EQ(p.errors.shown, std::vector<std::string>{"Bitmap image is not valid."});
+  runTo(15);
+  EXPECT_EQ(screen().presents, 2);
+}
+
+// The display that cannot start is reported and ends the launcher with a failure.
+TEST_F(PortikTest, DisplayThatCannotStartIsReported) {
+  form = std::make_unique<TForm1>(platform());
+  window().recordingPresenter().failOpen = true;
+  EXPECT_FALSE(openPortik(*form, p.loop));
+  EXPECT_EQ(p.errors.shown.size(), 1u);
+  EXPECT_FALSE(window().visible());
+}
+
+TEST_F(PortikTest, DisplayThatCannotStartAfterAMissingBackgroundIsReportedToo) {
+  fs::remove("objekt/lebka.bmp");
+  form = std::make_unique<TForm1>(platform());
+  window().recordingPresenter().failOpen = true;
+  EXPECT_FALSE(openPortik(*form, p.loop));
+  EXPECT_EQ(p.errors.shown.size(), 2u);
+}
+
+struct EnterCase {
+  const char* name;
+  std::uint8_t selection;
+  const char* folder;  // nullptr: nothing started
+};
+
+class PortikEnterTest : public PortikTest, public testing::WithParamInterface<EnterCase> {};
+
+// EXIT and the game entries close the window; the tick still runs to its end (counters and
+// flip) and the loop ends after it.
+TEST_P(PortikEnterTest, EnterEndsTheLauncherAndStartsTheGameWhereAsked) {
+  const EnterCase c = GetParam();
+  open();
+  form->menu.selection = c.selection;
+  p.events.keyDown(25, Key::Return);
+  runTo(1000);
+  EXPECT_TRUE(p.loop.quitting());
+  EXPECT_EQ(p.clock.now(), 30) << "ended by the tick at 30";
+  EXPECT_EQ(window().closes(), 1);
+  EXPECT_EQ(screen().presents, 4) << "the closing tick still flips";
+  if (c.folder) {
+    ASSERT_EQ(starter.started.size(), 1u);
+    EXPECT_EQ(starter.started[0].file, "skarna");
+    EXPECT_EQ(starter.started[0].parameters, "");
+    EXPECT_EQ(starter.started[0].directory, c.folder);
+  } else {
+    EXPECT_TRUE(starter.started.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, PortikEnterTest,
+                         testing::Values(EnterCase{"play", 1, "single/"},
+                                         EnterCase{"network", 2, "network/"},
+                                         EnterCase{"exit", 4, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The whole program: Up to EXIT, Enter, exit status 0.
+TEST_F(PortikTest, RunEndsWithStatusZeroOnExit) {
+  p.events.press(5, Key::Up, 10);
+  p.events.press(25, Key::Return, 10);
+  EXPECT_EQ(runPortik(platform()), 0);
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_TRUE(p.errors.shown.empty());
+  EXPECT_EQ(p.clock.now(), 30);
+}
+
+// A real start of a program that is not there: nothing is shown and the launcher still ends.
+TEST_F(PortikTest, PlayWithNoGameInstalledStillEnds) {
+  auto detached = plat::makeDetachedStarter();
+  p.events.press(5, Key::Return, 10);
+  EXPECT_EQ(runPortik({p.loop, p.windows, *detached}), 0);
+  EXPECT_TRUE(p.errors.shown.empty());
+  EXPECT_EQ(p.clock.now(), 10);
+}
+
+// The lines of the help page at their places, each in its colour only.
+TEST_F(PortikTest, HelpPageShowsItsLinesInTheirColours) {
+  open();
+  form->menu.selection = kHelpEntry;
+  p.events.press(5, Key::Return, 10);
+  p.events.press(200, Key::Return, 10);  // ends the page
+  plat::Canvas* canvas = &form->DXDraw1.canvas();
+  bool checked = false;
+  p.events.at(50, [&] {
+    checked = true;
+    ASSERT_EQ(canvas->font().size, 10);
+    const plat::Color colours[] = {plat::kYellow, plat::kRed, plat::kBlue};
+    for (const HelpLine& line : kHelpLines) {
+      SCOPED_TRACE(std::string(line.text));
+      const auto [w, h] = canvas->textExtent(std::string(line.text));
+      for (plat::Color c : colours) {
+        const int n = countShown(line.x, line.y, w, h, c);
+        if (c == line.color) {
+          EXPECT_GT(n, 10);
+        } else {
+          EXPECT_EQ(n, 0);
+        }
+      }
+    }
+    // Nothing else: black between the groups and below the rules.
+    EXPECT_EQ(countShown(0, 265, 800, 30, plat::kBlack), 800 * 30);
+    EXPECT_EQ(countShown(0, 400, 800, 140, plat::kBlack), 800 * 140);
+    EXPECT_EQ(countShown(0, 550, 295, 50, plat::kBlack), 295 * 50);
+  });
+  runTo(60);
+  EXPECT_TRUE(checked);
+}
+
+// What the screen shows at scripted times: "help", "black" or "menu".
+class PortikHelpTest : public PortikTest {
+ protected:
+  void lookAt(std::initializer_list<plat::Millis> times) {
+    for (plat::Millis t : times) {
+      p.events.at(t, [this, t] {
+        seen.push_back(std::to_string(t) + (frameIsBlack()    ? " black"
+                                            : helpPageShown() ? " help"
+                                                              : " menu"));
+      });
+    }
+  }
+  std::vector<std::string> seen;
+};
+
+// Pressed and released within the first pause: the page waits for the next press, stays 100 ms
+// more, shows one black frame, and the menu returns as it was, with no slide and no step for
+// the keys pressed meanwhile.
+TEST_F(PortikHelpTest, PageStaysUntilTheNextPressOfEnter) {
+  open();
+  form->menu.selection = kHelpEntry;
+  lookAt({100, 300, 699, 705, 805});
+  p.events.press(5, Key::Return, 50);
+  p.events.press(150, Key::Down, 20);
+  p.events.press(160, Key::Up, 20);
+  p.events.press(700, Key::Return, 30);
+  std::vector<std::uint16_t> offsets;
+  p.events.at(5, [&] {
+    for (const MenuEntry& e : form->menu.entries) offsets.push_back(e.offset);
+  });
+  runTo(815);
+  EXPECT_EQ(seen, (std::vector<std::string>{"100 help", "300 help", "699 help", "705 black",
+                                            "805 menu"}));
+  EXPECT_EQ(form->menu.selection, kHelpEntry);
+  EXPECT_EQ(form->menu.stepCounter, 0);
+  // Slid at the ticks at 10, 800 and 810 only since the first look.
+  for (int n = 1; n <= kEntryCount; ++n) {
+    const MenuEntry& e = form->menu.entry(n);
+    EXPECT_EQ(e.offset, offsets[std::size_t(n - 1)] + 3 * e.speed);
+  }
+  const MenuEntry& help = form->menu.entry(kHelpEntry);
+  EXPECT_EQ(shown(help.offset + kEntryLeft, help.y), plat::to565(plat::kWhite));
+  EXPECT_EQ(screen().presents, 5) << "menu, help, black, menu at 800, menu at 810";
+}
+
+// Held down, Enter brings the page back again and again with a black frame between; after the
+// release the page stays until the next press.
+TEST_F(PortikHelpTest, HeldEnterShowsThePageAgainAndAgain) {
+  open();
+  form->menu.selection = kHelpEntry;
+  lookAt({110, 210, 310, 410, 510, 600});
+  p.events.keyDown(5, Key::Return);
+  p.events.keyUp(415, Key::Return);
+  p.events.press(650, Key::Return, 10);
+  runTo(700);
+  EXPECT_EQ(seen, (std::vector<std::string>{"110 help", "210 black", "310 help", "410 black",
+                                            "510 help", "600 help"}));
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,47 @@
+// `cmake --install` puts the content where the programs look for it, and the desktop entry
+// names the folder chosen at install time.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
+  // A blank in the folder name, as a user's home folder may have.
+  const fs::path prefix =
+      fs::temp_directory_path() / ("assetgen install " + std::to_string(::getpid()));
+  fs::remove_all(prefix);
+  const std::string command = std::string("\"") + CMAKE_COMMAND +
+                              "\" \"-DCMAKE_INSTALL_PREFIX=" + prefix.string() + "\" -P \"" +
+                              TOOLS_INSTALL_SCRIPT + "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+  for (const char* file : {"objekt/lebka.bmp", "objekt/music0.wav", "single/arena.bmp",
+                           "single/arena.txt", "single/objekt/krv1.bmp", "single/objekt/krv4.bmp",
+                           "skarna.svg", "share/icons/hicolor/scalable/apps/skarna.svg"}) {
+    EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+  }
+  const std::string entry = readText(prefix / "share/applications/skarna.desktop");
+  EXPECT_NE(entry.find("Exec=\"" + prefix.string() + "/portik\"\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Path=" + prefix.string() + "\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Icon=" + prefix.string() + "/skarna.svg\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("Categories=Game;ActionGame;\n"), std::string::npos) << entry;
+  fs::remove_all(prefix);
+}
+
+}  // namespace

@@ -82,6 +82,15 @@ class RunHooks : public game::TickHooks {
   void showNoticeModal(const std::string&) override { ++modalNotices; }
 };
 
+// Positions, facings, mines and scores: all that a tick without drawing leaves alone.
+bool samePlaces(const Pair& a, const Pair& b) {
+  const auto same = [](const Player& p, const Player& q) {
+    return p.x == q.x && p.y == q.y && p.shownX == q.shownX && p.shownY == q.shownY &&
+           p.facing == q.facing && p.mineX == q.mineX && p.mineY == q.mineY && p.score == q.score;
+  };
+  return same(a.p1, b.p1) && same(a.p2, b.p2);
+}
+
 bool atStart(const Player& p, int number) {
   return number == 1 ? p.x == game::Player1StartX && p.y == game::Player1StartY
                      : p.x == game::Player2StartX && p.y == game::Player2StartY;
@@ -142,13 +151,9 @@ std::string checkTick(const MatchState& s, const Pair& previous, const RunHooks&
   }
   const Pair now = playersOf(s);
   if (!hooks.drewFloor) {
-    const bool still = now.p1.x == previous.p1.x && now.p1.shownX == previous.p1.shownX &&
-                       now.p2.y == previous.p2.y && now.p2.shownY == previous.p2.shownY;
-    return still ? v : v + " moved without drawing";
+    return samePlaces(now, previous) ? v : v + " moved without drawing";
   }
-  if (hooks.atFloor.p1.x != previous.p1.x || hooks.atFloor.p2.shownY != previous.p2.shownY) {
-    v += " moved before the floor";
-  }
+  if (!samePlaces(hooks.atFloor, previous)) v += " moved before the floor";
   const bool mineDeath = hooks.modalNotices > 0;
   v += checkPlayerDuringTick(s, hooks.atFloor.p1, hooks.atFigures.p1, 1,
                              hooks.input.has(InputState::Btn4), mineDeath);

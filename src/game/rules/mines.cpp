@@ -44,7 +44,7 @@ void mineDeath(MatchState& state, int victimNumber, const NoticeFn& showNoticeMo
 }  // namespace
 
 void layMine(Player& player, bool held) {
-  if (!held || player.mineX != NoMine || player.mineY != NoMine) return;
+  if (!held || hasMine(player)) return;
   const CellStep step = stepOf(player.facing);
   player.mineX = std::int32_t(player.x) + step.dc * CellSize;
   player.mineY = std::int32_t(player.y) + step.dr * CellSize;

@@ -42,10 +42,13 @@ void TForm1::showHelpPage() {
 
 // Window messages go on being handled, but no tick runs. Pending events are handled before each
 // look at the keys, since they are what brings the keys' state up to date: a press that ended
-// during the pause does not count as Enter.
+// during the pause does not count as Enter. Closing the window (or a termination signal, which
+// arrives as a close) also ends the wait: the closed window is no longer active, so no Enter
+// could ever be seen again.
 void TForm1::waitForEnter() {
   for (;;) {
     loop_.processMessages();
+    if (loop_.quitting()) return;
     if (DXInput1.update().has(plat::InputState::Btn1)) return;
     loop_.sleep(kHelpPoll);
   }

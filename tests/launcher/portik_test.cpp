@@ -388,5 +388,19 @@ TEST_F(PortikHelpTest, HeldEnterShowsThePageAgainAndAgain) {
                                             "510 help", "600 help"}));
 }
 
+// A close while the page waits hides the window, so Enter could never be seen again: the page
+// ends, the tick runs to its end and the launcher ends, starting nothing.
+TEST_F(PortikHelpTest, CloseDuringThePageEndsTheLauncher) {
+  open();
+  form->menu.selection = kHelpEntry;
+  p.events.press(5, Key::Return, 10);
+  p.events.closeRequest(300, *form->window);
+  runTo(2000);
+  EXPECT_TRUE(p.loop.quitting());
+  EXPECT_EQ(p.clock.now(), 400) << "the page's second pause, then the end of the tick";
+  EXPECT_TRUE(starter.started.empty());
+  EXPECT_TRUE(frameIsBlack());
+}
+
 }  // namespace
 }  // namespace launcher

@@ -27,6 +27,10 @@ void TempFolder::write(const std::string& name, const std::string& content) cons
   if (!out) throw std::runtime_error("cannot write " + name);
 }
 
+void TempFolder::remove(const std::string& name) const {
+  std::filesystem::remove_all(*this / name);
+}
+
 void TempFolder::makeFolder(const std::string& name) const {
   std::filesystem::create_directories(*this / name);
 }

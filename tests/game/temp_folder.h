@@ -16,6 +16,7 @@ class TempFolder {
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
   void write(const std::string& name, const std::string& content) const;
   void makeFolder(const std::string& name) const;
+  void remove(const std::string& name) const;
 
  private:
   std::string path_;

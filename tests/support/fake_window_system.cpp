@@ -59,8 +59,12 @@ void RecordingPresenter::present(const Surface& surface) {
   width = surface.width();
   height = surface.height();
   frame.resize(std::size_t(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) frame[std::size_t(y) * width + x] = surface.pixel(x, y);
+  // Row by row from the pixels: a copy per present must stay cheap, programs present 100 a second.
+  const auto* bytes = reinterpret_cast<const unsigned char*>(surface.pixels());
+  for (int y = 0; y < height; ++y) {
+    std::memcpy(&frame[std::size_t(y) * width], bytes + std::size_t(y) * surface.pitch(),
+                std::size_t(width) * sizeof(std::uint16_t));
+  }
 }
 
 // --- FakeWindow

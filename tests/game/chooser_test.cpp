@@ -1,0 +1,175 @@
+// The level chooser: its controls, Start and the pending-level load.
+#include <gtest/gtest.h>
+
+#include "game/frame/hud.h"
+#include "tests/game/program_fixture.h"
+
+namespace testing_game {
+namespace {
+
+TEST_F(ProgramTest, StartIsEnabledByAnyOtherLevelTextAndNeverDisabled) {
+  launch();
+  auto& f = program().Form3();
+  struct Step {
+    const char* typed;
+    bool enabledAfter;
+  };
+  for (Step s : {Step{"Choose a level", false}, Step{"choose a level", true},
+                 Step{"Choose a level", true}, Step{"", true}, Step{"ANYTHING", true}}) {
+    f.ComboBox1.userSetText(s.typed);
+    EXPECT_EQ(f.Button1.enabled, s.enabledAfter) << "after \"" << s.typed << '"';
+  }
+}
+
+TEST_F(ProgramTest, ScrollBarSetsMaxKillsToHundredMinusItsPosition) {
+  launch();
+  auto& f = program().Form3();
+  struct Step {
+    int position;
+    const char* text;
+  };
+  for (Step s : {Step{100, "1"}, Step{99, "1"}, Step{98, "2"}, Step{0, "100"}, Step{-5, "100"},
+                 Step{100, "0"}, Step{250, "0"}}) {
+    f.ScrollBar1.userSetPosition(s.position);
+    EXPECT_EQ(f.Edit1.text, s.text) << "at " << s.position;
+  }
+}
+
+struct StartFailure {
+  const char* maxKills;
+  const char* level;
+  const char* message;
+  std::int16_t maxKillsAfter;
+  const char* levelNameAfter;
+};
+
+class StartFailureTest : public ProgramTest, public testing::WithParamInterface<StartFailure> {};
+
+TEST_P(StartFailureTest, ReportsAndLeavesTheChooserForAnotherTry) {
+  const StartFailure& c = GetParam();
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  folder.write("broken.bmp", "BM this is no bitmap");
+  folder.write("broken.txt", freeGrid());
+  launch();
+  startAt(100, c.level, c.maxKills);
+  at(101, [&] {
+    EXPECT_EQ(errors.shown, std::vector<std::string>{c.message});
+    EXPECT_EQ(state().maxKills, c.maxKillsAfter);
+    EXPECT_EQ(state().levelName, c.levelNameAfter);
+    EXPECT_FALSE(state().levelPending);
+    EXPECT_TRUE(chooser().visible() && chooser().active());
+    EXPECT_FALSE(gameWindow().visible());
+    EXPECT_FALSE(program().Form1().DXDraw1.canDraw());
+  });
+  startAt(200, "ARENA", "3");
+  at(210, [&] {
+    EXPECT_EQ(errors.shown.size(), 1u);
+    EXPECT_TRUE(gameWindow().visible());
+    EXPECT_EQ(state().maxKills, 3);
+  });
+  runUntil(211);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFailureTest,
+    testing::Values(StartFailure{"abc", "ARENA", "'abc' is not a valid integer value.", 0, ""},
+                    StartFailure{"", "ARENA", "'' is not a valid integer value.", 0, ""},
+                    StartFailure{"5", "MISSING", "Cannot open file MISSING.bmp.", 5, "MISSING"},
+                    StartFailure{"70000", "BROKEN", "Bitmap image is not valid.", 4464, "BROKEN"}));
+
+TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
+  std::string grid = freeGrid();
+  grid[0] = '1';  // cell (0, 0) a wall
+  writeLevel("Level.BMP", "level.TXT", grid);
+  launch();
+  ASSERT_EQ(program().Form3().ComboBox1.items, std::vector<std::string>{"LEVEL"});
+  startAt(100, "LEVEL", " $10");
+  at(100, [&] {
+    EXPECT_EQ(state().maxKills, 16);
+    EXPECT_EQ(state().levelName, "LEVEL");
+    EXPECT_TRUE(state().levelPending);
+    EXPECT_FALSE(chooser().visible());
+    EXPECT_TRUE(gameWindow().visible() && gameWindow().active());
+    EXPECT_TRUE(gameWindow().cursorHidden());
+    EXPECT_TRUE(program().Form1().DXDraw1.canDraw());
+    EXPECT_TRUE(program().loop().frameTimerEnabled());
+    EXPECT_TRUE(program().Form1().musicTimerRunning());
+    EXPECT_EQ(state().wallMap, game::initialMatchState().wallMap);  // not read yet
+  });
+  at(105, [&] {
+    EXPECT_FALSE(state().levelPending);
+    EXPECT_EQ(state().wallMap[game::wallIndex(0, 0)], 1);
+    EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 0);
+    EXPECT_EQ(state().wallMap[game::wallIndex(30, 23)], 0);
+    EXPECT_EQ(state().wallMap[game::wallGridIndex(0, 5)], 1);  // the ring
+    plat::Canvas& canvas = program().Form1().DXDraw1.canvas();
+    EXPECT_EQ(canvas.font().color, plat::kWhite);
+    EXPECT_EQ(canvas.font().size, 12);
+    EXPECT_EQ(canvas.font().name, "MS Sans Serif");
+  });
+  at(300, [&] {
+    // The background at the arena's corner, player 1's figure aside.
+    EXPECT_EQ(framePixel(43 + 100, 24 + 100), plat::to565(kBackgroundColour));
+    EXPECT_EQ(framePixel(42, 300), plat::to565(plat::kBlack));
+  });
+  runUntil(301);
+  EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBits) {
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch();
+  struct Case {
+    const char* text;
+    std::int16_t maxKills;
+  };
+  const std::vector<Case> cases = {{"70000", 4464},   {"65535", -1},     {"-1", -1},
+                                   {"$FFFFFFFF", -1}, {"32768", -32768}, {"  7", 7}};
+  plat::Millis t = 100;
+  for (const Case& c : cases) {
+    startAt(t, "ARENA", c.text);
+    at(t + 1, [&, c] { EXPECT_EQ(state().maxKills, c.maxKills) << c.text; });
+    events().press(t + 10, plat::Key::Escape);
+    t += 100;
+  }
+  runUntil(t);
+  EXPECT_TRUE(errors.shown.empty());
+}
+
+struct GridFailure {
+  const char* grid;  // nullptr: no grid file
+  const char* message;
+};
+
+class GridFailureTest : public ProgramTest, public testing::WithParamInterface<GridFailure> {};
+
+TEST_P(GridFailureTest, IsReportedOnceAndTheMatchGoesOnWithWhatWasRead) {
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch();
+  if (GetParam().grid)
+    folder.write("arena.txt", GetParam().grid);
+  else
+    folder.remove("arena.txt");
+  startAt(100, "ARENA");
+  int presents = 0;
+  at(200, [&] { presents = gameWindow().recordingPresenter().presents; });
+  at(1000, [&] {
+    EXPECT_EQ(errors.shown, std::vector<std::string>{GetParam().message});
+    EXPECT_FALSE(state().levelPending);
+    EXPECT_GT(gameWindow().recordingPresenter().presents, presents + 50);
+    EXPECT_EQ(program().Form1().DXDraw1.canvas().font().color, plat::kWhite);
+  });
+  runUntil(1001);
+  if (GetParam().grid) {
+    EXPECT_EQ(state().wallMap[game::wallIndex(0, 0)], 0);  // read before the bad value
+    EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 1);  // the bad value, not written
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridFailureTest,
+                         testing::Values(GridFailure{nullptr, "File not found."},
+                                         GridFailure{"0 1.5 0", "Invalid numeric input."},
+                                         GridFailure{"0 x", "Invalid numeric input."}));
+
+}  // namespace
+}  // namespace testing_game

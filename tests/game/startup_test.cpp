@@ -1,0 +1,127 @@
+// The program from its entry to the chooser: windows, start-up steps and their mends.
+#include <gtest/gtest.h>
+
+#include "common/random_int.h"
+#include "tests/game/program_fixture.h"
+
+namespace testing_game {
+namespace {
+
+using plat::WindowKind;
+
+TEST_F(ProgramTest, CreatesThreeHiddenWindowsThenShowsTheChooser) {
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch();
+
+  ASSERT_EQ(windows.windows().size(), 3u);
+  const plat::WindowSpec& c = windows.windows()[0]->spec();
+  EXPECT_EQ(c.kind, WindowKind::Dialog);
+  EXPECT_EQ(c.caption, "V O R N A X");
+  EXPECT_EQ((std::array{c.x, c.y, c.width, c.height}), (std::array{221, 158, 292, 216}));
+  EXPECT_TRUE(c.border && c.topmost && c.main);
+  EXPECT_EQ(windows.windows()[1]->spec().kind, WindowKind::FullScreen);
+  const plat::WindowSpec& n = windows.windows()[2]->spec();
+  EXPECT_EQ(n.kind, WindowKind::Painted);
+  EXPECT_EQ((std::array{n.width, n.height}), (std::array{337, 116}));
+  EXPECT_TRUE(n.centred && n.topmost && !n.border && !n.main);
+  EXPECT_EQ(n.background, plat::kBlack);
+
+  EXPECT_EQ(&chooser(), windows.windows()[0]);
+  EXPECT_EQ(&gameWindow(), windows.windows()[1]);
+  EXPECT_EQ(&notice(), windows.windows()[2]);
+  EXPECT_TRUE(chooser().visible() && chooser().active());
+  EXPECT_FALSE(gameWindow().visible());
+  EXPECT_FALSE(notice().visible());
+  EXPECT_FALSE(program().Form2().timerRunning());
+  EXPECT_EQ((std::array{gameWindow().x(), gameWindow().y()}), (std::array{0, 0}));
+  EXPECT_FALSE(chooser().cursorHidden());
+  EXPECT_TRUE(errors.shown.empty());
+}
+
+TEST_F(ProgramTest, StartUpLeavesTheArenaWalledAndTheMatchReset) {
+  launch();
+  const game::MatchState fresh = game::initialMatchState();
+  EXPECT_EQ(state().wallMap, fresh.wallMap);
+  EXPECT_EQ(state().bloodMap, fresh.bloodMap);
+  for (const game::Player* p : {&state().player1, &state().player2}) {
+    EXPECT_EQ(p->energy, 100);
+    EXPECT_EQ(p->mineX, -1);
+  }
+  EXPECT_EQ(state().player2.x, 690);
+  EXPECT_FALSE(state().levelPending);
+  EXPECT_EQ(music.path, "../objekt/music0.wav");
+  EXPECT_TRUE(music.isOpen());
+  EXPECT_FALSE(music.playing());
+  EXPECT_EQ(program().Form1().images.DXImageList4.count(), 4);
+}
+
+TEST_F(ProgramTest, ChooserStartsWithItsControlsAndTheSortedLevels) {
+  for (const char* name : {"zeta", "Alpha", "mid"}) {
+    writeLevel(std::string(name) + ".bmp", std::string(name) + ".txt", freeGrid());
+  }
+  writeLevel("nogrid.bmp", "other.txt", freeGrid());
+  launch();
+  auto& f = program().Form3();
+  EXPECT_EQ(f.ComboBox1.items, (std::vector<std::string>{"ALPHA", "MID", "ZETA"}));
+  EXPECT_EQ(f.ComboBox1.text, "Choose a level");
+  EXPECT_EQ(f.Edit1.text, "1");
+  EXPECT_FALSE(f.Button1.enabled);
+  EXPECT_EQ(f.Button1.caption, "Start game");
+  EXPECT_EQ(f.ScrollBar1.position, 100);
+  EXPECT_EQ(f.Label1.text, "Max Kills :");
+  EXPECT_TRUE(f.Label1.bold);
+  ASSERT_EQ(f.form.controls.size(), 5u);
+  EXPECT_EQ(std::get<plat::ComboBox*>(f.form.controls[0]), &f.ComboBox1);
+  EXPECT_EQ(std::get<plat::Edit*>(f.form.controls[1]), &f.Edit1);
+  EXPECT_EQ(std::get<plat::Button*>(f.form.controls[2]), &f.Button1);
+  EXPECT_EQ(std::get<plat::ScrollBar*>(f.form.controls[3]), &f.ScrollBar1);
+  EXPECT_EQ(chooser().form, &f.form);
+}
+
+TEST_F(ProgramTest, MissingBloodPictureIsReportedAndStartUpGoesOn) {
+  folder.remove("objekt/krv2.bmp");
+  launch();
+  EXPECT_EQ(errors.shown, std::vector<std::string>{"Cannot open file objekt/krv2.bmp."});
+  auto& blood = program().Form1().images.DXImageList4;
+  ASSERT_EQ(blood.count(), 4);
+  EXPECT_TRUE(blood.picture(1).empty());
+  EXPECT_FALSE(blood.picture(2).empty());
+  EXPECT_FALSE(blood.picture(3).empty());
+  EXPECT_EQ(state().wallMap, game::initialMatchState().wallMap);
+  EXPECT_TRUE(chooser().visible());
+  EXPECT_TRUE(music.isOpen());
+}
+
+TEST_F(ProgramTest, MusicThatCannotOpenIsReportedOnceAndNothingElseDependsOnIt) {
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  music.failMessage = "Cannot open ../objekt/music0.wav";
+  launch();
+  startAt(100, "ARENA");
+  events().press(3000, plat::Key::Escape);
+  at(3010, [&] {
+    EXPECT_TRUE(chooser().visible());
+    EXPECT_FALSE(gameWindow().visible());
+  });
+  startAt(4000, "ARENA");
+  at(6000, [&] { EXPECT_TRUE(gameWindow().visible()); });
+  runUntil(6001);
+  EXPECT_EQ(errors.shown, std::vector<std::string>{"Cannot open ../objekt/music0.wav."});
+  EXPECT_EQ(music.plays, 0);
+}
+
+TEST_F(ProgramTest, RandomNumbersStartFromStateZero) {
+  common::seedRandom(12345);
+  launch();
+  EXPECT_EQ(common::randomState(), 0u);
+}
+
+TEST_F(ProgramTest, ClosingTheChooserEndsTheProgram) {
+  launch();
+  events().closeRequest(250, chooser());
+  runUntil(100000);
+  EXPECT_EQ(clock.now(), 250);
+  EXPECT_FALSE(chooser().visible());
+}
+
+}  // namespace
+}  // namespace testing_game

@@ -1,0 +1,48 @@
+// A level's grid file of any content: it reads into the 31 x 24 inner cells or stops with
+// "Invalid numeric input", and the ring around the arena is never written.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "game/program/wall_grid.h"
+#include "game/rules/match_state.h"
+#include "platform/errors.h"
+
+namespace {
+
+// One in-memory file rewritten for every input, so no run touches the disk.
+struct GridFile {
+  GridFile() : fd(memfd_create("grid", 0)), path("/proc/self/fd/" + std::to_string(fd)) {
+    if (fd < 0) std::abort();
+  }
+  void write(const std::uint8_t* data, std::size_t size) {
+    if (ftruncate(fd, 0) != 0 || pwrite(fd, data, size, 0) != ssize_t(size)) std::abort();
+  }
+  int fd;
+  std::string path;
+};
+
+bool onRing(int c, int r) {
+  return c == 0 || r == 0 || c == game::WallColumns - 1 || r == game::WallRows - 1;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static GridFile file;
+  file.write(data, size);
+  game::WallMap walls;
+  walls.fill(0xA5);
+  try {
+    game::readWallGrid(file.path, walls);
+  } catch (const plat::Error& e) {
+    if (std::string(e.what()) != "Invalid numeric input") std::abort();
+  }
+  for (int c = 0; c < game::WallColumns; ++c)
+    for (int r = 0; r < game::WallRows; ++r)
+      if (onRing(c, r) && walls[std::size_t(game::wallGridIndex(c, r))] != 0xA5) std::abort();
+  return 0;
+}

@@ -4,6 +4,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
@@ -50,6 +51,18 @@ void classicLook() {
   c[ImGuiCol_Header] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 1.f);
   c[ImGuiCol_HeaderHovered] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 0.6f);
   c[ImGuiCol_HeaderActive] = ImVec4(10 / 255.f, 36 / 255.f, 106 / 255.f, 1.f);
+}
+
+// An active text field keeps its own copy of the text and writes it back every frame. When the
+// text was changed from outside (picked from the list, set by a handler), the field is let go
+// and focused again so that it shows the new text instead of restoring the old one.
+void reloadIfChangedOutside(const char* label, const std::string& text, std::string& shown) {
+  const ImGuiID id = ImGui::GetID(label);
+  if (ImGui::GetActiveID() == id && shown != text) {
+    ImGui::ClearActiveID();
+    ImGui::SetKeyboardFocusHere();
+  }
+  shown = text;
 }
 
 bool isFocusable(const Control& c) {
@@ -188,9 +201,12 @@ void DialogView::drawControls(Form& form, Actions& actions) {
           } else if constexpr (std::is_same_v<T, ComboBox>) {
             const float arrow = float(r.h);
             std::string text = control->text;
+            reloadIfChangedOutside("##text", text, shownText_[control]);
             ImGui::SetNextItemWidth(float(r.w) - arrow);
-            if (ImGui::InputText("##text", &text))
+            if (ImGui::InputText("##text", &text)) {
               actions.push_back([control, text] { control->userSetText(text); });
+              shownText_[control] = text;
+            }
             if (ImGui::IsItemActivated()) form.focused = int(i);
             ImGui::SameLine(0, 0);
             ImGui::SetNextItemWidth(arrow);
@@ -207,7 +223,9 @@ void DialogView::drawControls(Form& form, Actions& actions) {
           } else if constexpr (std::is_same_v<T, Edit>) {
             ImGui::SetNextItemWidth(float(r.w));
             std::string text = control->text;
+            reloadIfChangedOutside("##edit", text, shownText_[control]);
             if (ImGui::InputText("##edit", &text)) control->userSetText(text);
+            shownText_[control] = control->text;
             if (ImGui::IsItemActivated()) form.focused = int(i);
           } else if constexpr (std::is_same_v<T, ScrollBar>) {
             const ImVec2 arrow(float(r.h), float(r.h));

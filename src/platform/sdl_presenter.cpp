@@ -11,6 +11,7 @@ SDL_Renderer* makeRenderer(SDL_Window* window) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) throw Error(std::string("Cannot draw in a window: ") + SDL_GetError());
   return r;
 }
 
@@ -29,37 +30,43 @@ bool upload(SDL_Renderer* renderer, SDL_Texture*& texture, int& w, int& h, const
 
 }  // namespace
 
-bool FramePresenter::open() {
-  if (renderer_) return true;
-  renderer_ = makeRenderer(window_);
-  if (!renderer_) throw Error(std::string("Cannot start the display: ") + SDL_GetError());
+FramePresenter::FramePresenter(SDL_Window* window) : renderer_(makeRenderer(window)) {
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+}
+
+FramePresenter::~FramePresenter() {
+  close();
+  SDL_DestroyRenderer(renderer_);
+}
+
+bool FramePresenter::open() {
+  opened_ = true;
   return true;
 }
 
 void FramePresenter::close() {
   if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
   texture_ = nullptr;
-  renderer_ = nullptr;
+  opened_ = false;
 }
 
 void FramePresenter::present(const Surface& frame) {
-  if (!renderer_ || !upload(renderer_, texture_, textureW_, textureH_, frame)) return;
+  if (!opened_ || !upload(renderer_, texture_, textureW_, textureH_, frame)) return;
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }
 
+CanvasPresenter::CanvasPresenter(SDL_Window* window) : renderer_(makeRenderer(window)) {}
+
 CanvasPresenter::~CanvasPresenter() {
   if (texture_) SDL_DestroyTexture(texture_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  SDL_DestroyRenderer(renderer_);
 }
 
 void CanvasPresenter::present(const Surface& canvas) {
-  if (!renderer_) renderer_ = makeRenderer(window_);
-  if (!renderer_ || !upload(renderer_, texture_, textureW_, textureH_, canvas)) return;
+  if (!upload(renderer_, texture_, textureW_, textureH_, canvas)) return;
   SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
   SDL_RenderPresent(renderer_);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/color.h"
@@ -24,17 +25,19 @@ SDL_Scancode scancodeOf(Key key);
 
 // Puts 800 x 600 frames on a full-screen window: streaming RGB565 texture, logical size for
 // aspect-kept scaling with black bars, no vsync.
+// The renderer is made with the window: making it later can recreate the window, which loses
+// its position and focus.
 class FramePresenter final : public Presenter {
  public:
-  explicit FramePresenter(SDL_Window* window) : window_(window) {}
-  ~FramePresenter() override { close(); }
+  explicit FramePresenter(SDL_Window* window);
+  ~FramePresenter() override;
   bool open() override;
   void close() override;
   void present(const Surface& frame) override;
 
  private:
-  SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
+  bool opened_ = false;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
 };
@@ -42,12 +45,11 @@ class FramePresenter final : public Presenter {
 // Shows a software canvas in a window of its size (painted windows).
 class CanvasPresenter {
  public:
-  explicit CanvasPresenter(SDL_Window* window) : window_(window) {}
+  explicit CanvasPresenter(SDL_Window* window);
   ~CanvasPresenter();
   void present(const Surface& canvas);
 
  private:
-  SDL_Window* window_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int textureW_ = 0, textureH_ = 0;
@@ -100,6 +102,7 @@ class DialogView {
   std::map<int, ImFont*> boldBySize_;
   std::map<int, ImFont*> regularBySize_;
   bool focusRequest_ = true;
+  std::map<const void*, std::string> shownText_;  // text fields' text at the last frame
 };
 
 }  // namespace plat::sdl

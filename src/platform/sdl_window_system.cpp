@@ -44,6 +44,7 @@ class SdlWindow final : public Window {
   void handle(const SDL_Event& e);
   // Dialogs: draw the form again (its state may have changed).
   void redraw();
+  void centre();
   // Makes the window the one with the keyboard focus, on screen too.
   void takeFocus();
 
@@ -162,6 +163,7 @@ void SdlWindow::takeFocus() {
 void SdlWindow::show() {
   const bool wasHidden = !visible_;
   visible_ = true;
+  if (spec_.centred) centre();
   SDL_ShowWindow(window_);
   takeFocus();
   system_.makeActive(this);
@@ -198,7 +200,15 @@ void SdlWindow::setWidth(int width) {
   if (width == width_ || spec_.kind == WindowKind::FullScreen) return;
   width_ = width;
   SDL_SetWindowSize(window_, std::max(1, width), std::max(1, spec_.height));
-  if (spec_.centred) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  if (spec_.centred) centre();
+}
+
+void SdlWindow::centre() {
+  // Computed here: SDL's own centring uses the size from before a resize of a hidden window.
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(0, &screen) != 0) return;
+  SDL_SetWindowPosition(window_, screen.x + (screen.w - width_) / 2,
+                        screen.y + (screen.h - spec_.height) / 2);
 }
 
 void SdlWindow::setPosition(int x, int y) {

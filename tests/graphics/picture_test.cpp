@@ -161,7 +161,7 @@ TEST(DecodeBmp, PixelsOutsideThePaletteAreBlack) {
 TEST(DecodeBmp, MissingPaddingAfterTheLastRowIsAccepted) {
   const Picture want = sample(false);
   Bytes b = encode(want, {"24-bit top-down", 24, true});
-  b.resize(b.size() - 3);  // 9 bytes of pixels + 3 of padding per row
+  b.erase(b.end() - 3, b.end());  // 9 bytes of pixels + 3 of padding per row
   expectSame(want, decode(b));
 }
 

@@ -12,13 +12,15 @@ class Music {
   virtual void open(const std::string& path) = 0;
   virtual bool isOpen() const = 0;
   // Plays from the current position in the background, rewinding first when at the end; a
-  // play while playing changes nothing.
+  // play while playing changes nothing. Without an open file: nothing, and no error, so that a
+  // program without its music goes on as usual.
   virtual void play() = 0;
-  // Stops and keeps the position.
+  // Stops and keeps the position; without an open file, nothing.
   virtual void stop() = 0;
   virtual bool playing() const = 0;
 };
 
+// SDL_mixer; audio starts at open(), which throws plat::Error when there is no audio device.
 std::unique_ptr<Music> makeSdlMusic();
 
 }  // namespace plat

@@ -20,7 +20,9 @@
 namespace plat {
 
 struct KeyEvent {
-  int key;  // 13 Enter, 27 Escape, 9 Tab, letters and digits as upper-case ASCII, else 0
+  // VK-style: 13 Enter (either), 27 Escape, 9 Tab, 8 Backspace, 32 Space, 37..40 Left, Up,
+  // Right, Down, 96..105 keypad digits, letters and digits as upper-case ASCII, else 0.
+  int key;
   bool shift = false, ctrl = false, alt = false;
 };
 
@@ -59,7 +61,8 @@ class Window {
   virtual void setCursorHidden(bool hidden) = 0;
   // Painted windows: run onPaint and put the result on screen now.
   virtual void repaint() = 0;
-  // FullScreen windows: the presenter for their Display.
+  // FullScreen windows: the presenter for their Display (the SDL windows of other kinds throw
+  // plat::Error).
   virtual Presenter& presenter() = 0;
 
   std::function<void()> onShow;
@@ -80,7 +83,10 @@ class WindowSystem {
   virtual void setLoop(EventLoop& loop) = 0;
 };
 
-// SDL windows; throws plat::Error when video cannot start.
+// SDL windows; throws plat::Error when video cannot start. Key-down events go to the active
+// window (its onKeyDown), then to its form when it is a dialog. A dialog is drawn again after
+// each event for it and when shown, never continuously. Closing a window from the screen (or
+// SDL_QUIT, which closes the main window) runs close().
 std::unique_ptr<WindowSystem> makeSdlWindowSystem();
 
 }  // namespace plat

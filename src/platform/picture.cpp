@@ -223,14 +223,14 @@ Picture decodeBmp(const std::uint8_t* data, std::size_t size) {
 Picture loadBmp(const std::string& path) {
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                        &std::fclose);
-  if (!file) throw Error("Cannot open file " + path);
+  if (!file) throw Error(format1("Cannot open file %s", path));
   std::vector<std::uint8_t> bytes;
   std::array<std::uint8_t, 65536> chunk;
   std::size_t got;
   while ((got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0)
     bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(got));
   // A directory opens but cannot be read.
-  if (std::ferror(file.get())) throw Error("Cannot open file " + path);
+  if (std::ferror(file.get())) throw Error(format1("Cannot open file %s", path));
   return decodeBmp(bytes.data(), bytes.size());
 }
 

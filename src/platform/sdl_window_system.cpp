@@ -368,9 +368,10 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
       if (!to) return false;
       KeyEvent k{sdl::vkCode(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                  (e.key.keysym.mod & KMOD_CTRL) != 0, (e.key.keysym.mod & KMOD_ALT) != 0};
+      const Uint32 id = to->id();
       if (to->onKeyDown) guarded([to, k] { to->onKeyDown(k); });
-      // The window may be gone or hidden by the handler; look it up again.
-      if (SdlWindow* still = byId(to->id())) still->handle(e);
+      // The handler may have destroyed the window: look it up again.
+      if (SdlWindow* still = byId(id)) still->handle(e);
       return true;
     }
     case SDL_WINDOWEVENT:

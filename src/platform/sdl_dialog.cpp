@@ -265,7 +265,14 @@ Actions DialogView::render(Form* form) {
   Actions actions;
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(context_);
-  if (!fontsLoaded_ && form) loadFonts(*form);
+  if (!fontsLoaded_ && form) {
+    loadFonts(*form);
+    // Start on a control that can take the focus (a label cannot).
+    const auto n = form->controls.size();
+    if (n && (form->focused < 0 || std::size_t(form->focused) >= n ||
+              !isFocusable(form->controls[std::size_t(form->focused)])))
+      moveFocus(*form, 1);
+  }
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();

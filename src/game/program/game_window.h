@@ -67,6 +67,7 @@ class TForm1 {
   // Runs a music operation; the first failure is reported and turns the music off for good.
   void withMusic(const std::function<void()>& operation);
 
+  // Declared in the order of construction: the display takes the window's presenter.
   plat::EventLoop& loop_;
   plat::Music& music_;
   MatchState& state_;

@@ -1,0 +1,118 @@
+# Shared helpers of the end-to-end tests: a private X display, windows, keys and screenshots.
+# Sourced by the scenario scripts; every function fails the script loudly.
+set -euo pipefail
+
+SKIP=77
+fail() { echo "FAIL: $*" >&2; exit 1; }
+note() { echo "-- $*"; }
+
+need_tools() {
+  for t in Xvfb xdotool import convert; do
+    command -v "$t" >/dev/null || { echo "SKIP: $t is not installed"; exit $SKIP; }
+  done
+}
+
+# Starts Xvfb on the first free display from $1 up; sets DISPLAY and XVFB_PID.
+start_xvfb() {
+  local n=${1:-90}
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  fail "Xvfb did not start on $DISPLAY"
+}
+
+PIDS=()
+cleanup() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# Waits until a visible window whose name matches $1 exists; prints its id.
+wait_window() {
+  local name=$1 id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "no window named '$name' appeared"
+}
+
+# Waits until no visible window matches $1.
+wait_no_window() {
+  for _ in $(seq 150); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  fail "window '$1' is still there"
+}
+
+wait_exit() {
+  local pid=$1
+  for _ in $(seq 150); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  fail "process $pid did not end"
+}
+
+# Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
+# short enough for the launcher's 10-tick repeat delay to take it once.
+press() {
+  for k in "$@"; do
+    xdotool keydown "$k"
+    sleep 0.05
+    xdotool keyup "$k"
+    sleep 0.25
+  done
+}
+
+# Waits until process $1 shows a visible window; prints its id.
+wait_pid_window() {
+  local pid=$1 id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  fail "process $pid showed no window"
+}
+
+# How many pixels of a w x h region at (x, y) of the last shot differ from the same-sized region
+# at (px, py) of picture $7 by more than a few percent (16-bit reduction stays below that).
+count_changed() {
+  local w=$1 h=$2 x=$3 y=$4 px=$5 py=$6 picture=$7 a b
+  a=$(mktemp --suffix=.png) b=$(mktemp --suffix=.png)
+  convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage "$a"
+  convert "$picture" -crop "${w}x${h}+${px}+${py}" +repage "$b"
+  compare -metric AE -fuzz 6% "$a" "$b" null: 2>&1 | cut -d' ' -f1 || true
+  rm -f "$a" "$b"
+}
+
+SHOT=""
+shot() {
+  SHOT=$(mktemp --suffix=.png)
+  import -window root "$SHOT"
+  [ -n "${SHOT_KEEP:-}" ] && cp "$SHOT" "$SHOT_KEEP/$1.png"
+  return 0
+}
+
+# The colour of one pixel of the last shot, as "r,g,b" (0..255).
+pixel() {
+  convert "$SHOT" -format "%[fx:int(255*p{$1,$2}.r)],%[fx:int(255*p{$1,$2}.g)],%[fx:int(255*p{$1,$2}.b)]" info:
+}
+
+# How many pixels of the region (w x h + x + y) of the last shot have colour $5 (#rrggbb), give
+# or take the last bit the 16-bit frame and its upload leave.
+count_colour() {
+  local w=$1 h=$2 x=$3 y=$4 colour=$5
+  convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 3% -fill black +opaque "$colour" \
+    -fill white -opaque "$colour" -format "%[fx:int(mean*w*h+0.5)]" info:
+}

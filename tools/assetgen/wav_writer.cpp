@@ -15,8 +15,9 @@ void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   put16(out, v >> 16);
 }
 
+// Byte by byte: GCC 12 at -O2 takes a range insert after reserve() for an overflow.
 void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
-  out.insert(out.end(), tag, tag + 4);
+  for (int i = 0; i < 4; ++i) out.push_back(std::uint8_t(tag[i]));
 }
 
 }  // namespace

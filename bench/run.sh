@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# make bench: the release build's benchmarks, then the installed programs measured in a private
+# Xvfb display. Ends with one summary line per figure. Never fails on a figure: it measures.
+set -euo pipefail
+
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+BUILD=$ROOT/build/release
+STAGE=$ROOT/build/bench-stage
+OUT=$ROOT/build/bench-out
+SPAN=10   # seconds of each real-display measurement
+
+cd "$ROOT"
+cmake --preset release >/dev/null
+cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_bench skarna_ticks \
+  graphics_bench
+rm -rf "$STAGE" "$OUT"
+mkdir -p "$OUT"
+cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
+cp "$BUILD/bench/skarna_ticks" "$STAGE/single/"
+
+echo "== drawing costs (Google Benchmark)"
+"$BUILD/tests/graphics/graphics_bench" --benchmark_min_time=0.5
+"$BUILD/bench/frame_bench" | tee "$OUT/frame.txt"
+
+source "$ROOT/bench/xvfb_measure.sh"
+start_xvfb
+trap stop_all EXIT
+
+echo "== present in Xvfb"
+"$BUILD/bench/present_bench" | tee "$OUT/present.txt"
+
+echo "== skarna: chooser, then a match"
+cd "$STAGE/single"
+./skarna >/dev/null 2>&1 &
+game=$!
+started "$game"
+chooser=$(wait_window "V O R N A X")
+sleep 2
+cpu_chooser=$(cpu_percent "$game" "$SPAN")
+start_match "$chooser"
+hold_keys_in_match
+cpu_match=$(cpu_percent "$game" "$SPAN")
+release_keys
+rss_mb=$(peak_rss_mb "$game")
+finish "$game"
+
+echo "== skarna_ticks: tick rate in a match"
+./skarna_ticks >"$OUT/ticks.txt" 2>/dev/null &
+ticker=$!
+started "$ticker"
+chooser=$(wait_window "V O R N A X")
+start_match "$chooser"
+hold_keys_in_match
+sleep 1
+tick_rate=$(tick_rate "$OUT/ticks.txt" "$SPAN")
+release_keys
+finish "$ticker"
+
+echo "== portik: menu"
+cd "$STAGE"
+./portik >/dev/null 2>&1 &
+menu=$!
+started "$menu"
+wait_window "portik" >/dev/null
+sleep 2
+cpu_menu=$(cpu_percent "$menu" "$SPAN")
+finish "$menu"
+
+echo "== summary"
+grep -E '^(tick_us|floor_us|tick_to_floor):' "$OUT/frame.txt"
+grep -E '^present_us:' "$OUT/present.txt"
+echo "tick_rate_hz: $tick_rate"
+echo "cpu_chooser_pct: $cpu_chooser"
+echo "cpu_match_pct: $cpu_match"
+echo "cpu_menu_pct: $cpu_menu"
+echo "rss_mb: $rss_mb"

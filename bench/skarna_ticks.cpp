@@ -1,0 +1,81 @@
+// skarna with a tick counter for the tick-rate measurement: the same program on the same
+// platform, except that four times a second it writes "<milliseconds> <tickCount>" to standard
+// output. The count is read from the event source, which the loop calls on every pass, so the
+// program itself is untouched.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "game/program/skarna_program.h"
+#include "platform/clock.h"
+#include "platform/error_box.h"
+#include "platform/errors.h"
+#include "platform/music.h"
+#include "platform/window.h"
+
+namespace {
+
+constexpr plat::Millis kReportEvery = 250;
+
+class TickReporter final : public plat::EventSource {
+ public:
+  TickReporter(plat::EventSource& inner, plat::Clock& clock) : inner_(inner), clock_(clock) {}
+  int dispatchPending() override {
+    report();
+    return inner_.dispatchPending();
+  }
+  void waitUntil(plat::Millis deadline) override {
+    // Never sleeps past the next report.
+    const plat::Millis next = last_ + kReportEvery;
+    inner_.waitUntil(deadline < 0 ? next : std::min(deadline, next));
+  }
+  const game::MatchState* state = nullptr;
+
+ private:
+  void report() {
+    const plat::Millis now = clock_.now();
+    if (state == nullptr || now - last_ < kReportEvery) return;
+    last_ = now;
+    std::printf("%lld %d\n", static_cast<long long>(now), int(state->tickCount));
+    std::fflush(stdout);
+  }
+  plat::EventSource& inner_;
+  plat::Clock& clock_;
+  plat::Millis last_ = 0;
+};
+
+// The SDL window system with the reporting event source in front of its own.
+class ReportingWindows final : public plat::WindowSystem {
+ public:
+  ReportingWindows(std::unique_ptr<plat::WindowSystem> inner, plat::Clock& clock)
+      : inner_(std::move(inner)), reporter_(inner_->events(), clock) {}
+  std::unique_ptr<plat::Window> createWindow(const plat::WindowSpec& spec) override {
+    return inner_->createWindow(spec);
+  }
+  plat::EventSource& events() override { return reporter_; }
+  plat::InputDevices& devices() override { return inner_->devices(); }
+  void setLoop(plat::EventLoop& loop) override { inner_->setLoop(loop); }
+  TickReporter& reporter() { return reporter_; }
+
+ private:
+  std::unique_ptr<plat::WindowSystem> inner_;
+  TickReporter reporter_;
+};
+
+}  // namespace
+
+int main() {
+  auto errors = plat::makeSdlErrorBox("skarna");
+  try {
+    plat::RealClock clock;
+    ReportingWindows windows(plat::makeSdlWindowSystem(), clock);
+    auto music = plat::makeSdlMusic();
+    game::SkarnaProgram program(windows, clock, *music, *errors);
+    windows.reporter().state = &program.state();
+    program.run();
+  } catch (const plat::Error& e) {
+    errors->show(e.what());
+    return 1;
+  }
+  return 0;
+}

@@ -80,8 +80,9 @@ ImVec2 at(const Rect& r) {
 DialogView::DialogView(SDL_Window* window, Color background)
     : window_(window), background_(background) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // A small window drawn now and then: software, without a GL context of its own.
+  renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer_) throw Error(std::string("Cannot draw the window: ") + SDL_GetError());
   ImGuiContext* previous = ImGui::GetCurrentContext();
   context_ = ImGui::CreateContext();

@@ -7,12 +7,23 @@ namespace plat::sdl {
 namespace {
 
 // A renderer that never waits for the monitor: a present must not hold up the next tick.
-SDL_Renderer* makeRenderer(SDL_Window* window) {
+// Software (the window's own framebuffer, shared memory on X11) where nothing is scaled: one
+// format conversion, and no GL context, which on a software rasteriser (Xvfb, virtual machines)
+// costs several milliseconds a frame and tens of megabytes. Scaled frames go to the GPU.
+SDL_Renderer* makeRenderer(SDL_Window* window, bool scaled) {
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const Uint32 first = scaled ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+  const Uint32 second = scaled ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, first);
+  if (!r) r = SDL_CreateRenderer(window, -1, second);
   if (!r) throw Error(std::string("Cannot draw in a window: ") + SDL_GetError());
   return r;
+}
+
+bool scalesFrame(SDL_Window* window) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  return w != kScreenWidth || h != kScreenHeight;
 }
 
 // Uploads the frame into a streaming texture of its size, recreating it when the size changed.
@@ -30,7 +41,8 @@ bool upload(SDL_Renderer* renderer, SDL_Texture*& texture, int& w, int& h, const
 
 }  // namespace
 
-FramePresenter::FramePresenter(SDL_Window* window) : renderer_(makeRenderer(window)) {
+FramePresenter::FramePresenter(SDL_Window* window)
+    : renderer_(makeRenderer(window, scalesFrame(window))) {
   SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
 }
 
@@ -58,7 +70,7 @@ void FramePresenter::present(const Surface& frame) {
   SDL_RenderPresent(renderer_);
 }
 
-CanvasPresenter::CanvasPresenter(SDL_Window* window) : renderer_(makeRenderer(window)) {}
+CanvasPresenter::CanvasPresenter(SDL_Window* window) : renderer_(makeRenderer(window, false)) {}
 
 CanvasPresenter::~CanvasPresenter() {
   if (texture_) SDL_DestroyTexture(texture_);

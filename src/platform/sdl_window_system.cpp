@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -15,6 +17,9 @@
 namespace plat {
 
 namespace {
+
+// The last milliseconds before a due time are slept, not awaited through SDL (see waitUntil).
+constexpr Millis kPreciseTail = 2;
 
 class SdlWindowSystem;
 
@@ -277,6 +282,8 @@ SdlWindowSystem::SdlWindowSystem() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // Software renderers draw into the window's own framebuffer, not into a GL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw Error(std::string("Cannot start video: ") + SDL_GetError());
   // Controllers are optional: the programs run without them.
@@ -429,8 +436,16 @@ void SdlWindowSystem::waitUntil(Millis deadline) {
     SDL_WaitEvent(nullptr);
     return;
   }
+  // SDL times its wait in whole milliseconds of its own clock and often wakes one late, which
+  // turns the 10 ms frame timer into 11 ms now and then. So events are awaited only up to two
+  // milliseconds before the deadline, and the rest is slept to the deadline itself.
   const Millis left = deadline - clock_.now();
-  if (left > 0) SDL_WaitEventTimeout(nullptr, int(std::min<Millis>(left, 1 << 30)));
+  if (left <= 0) return;
+  if (left > kPreciseTail &&
+      SDL_WaitEventTimeout(nullptr, int(std::min<Millis>(left - kPreciseTail, 1 << 30))) == 1)
+    return;
+  std::this_thread::sleep_until(
+      std::chrono::steady_clock::time_point(std::chrono::milliseconds(deadline)));
 }
 
 }  // namespace

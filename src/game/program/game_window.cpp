@@ -35,7 +35,7 @@ TForm1::TForm1(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& 
       Timer2_(loop.addTimer(
           MusicInterval, [this] { Timer2Timer(); }, false)),
       Timer3_(loop.addTimer(
-          LevelPollInterval, [this] { Timer3Timer(); }, true)),
+          LevelPollInterval, [this] { Timer3Timer(); }, false)),
       DXDraw1(window_->presenter()),
       DXInput1(windows.devices(), *window_, gameKeys()) {
   setUpStoredImages(images);
@@ -67,6 +67,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::initializeDisplay() {
+  // The grid poll runs only while a level waits for its grid: left running, it would wake the
+  // program a thousand times a second for a flag test.
+  if (state_.levelPending) loop_.setTimerEnabled(Timer3_, true);
   try {
     DXDraw1.initialize();
   } catch (const plat::Error& e) {
@@ -92,6 +95,7 @@ void TForm1::Timer2Timer() {
 }
 
 void TForm1::Timer3Timer() {
+  loop_.setTimerEnabled(Timer3_, false);
   if (!state_.levelPending) return;
   // A grid that fails is reported once; the match goes on with the cells read so far.
   try {

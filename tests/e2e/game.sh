@@ -7,36 +7,32 @@ need_tools
 start_xvfb 95
 cd "$tree/single"
 level=arena.bmp
+changed_at_least() { [ "$(count_changed 23 23 "$2" "$3" "$4" "$5" $level)" -ge "$1" ]; }
+changed_at_most() { [ "$(count_changed 23 23 "$2" "$3" "$4" "$5" $level)" -le "$1" ]; }
 
 ./skarna & game=$!; PIDS+=("$game")
 chooser=$(wait_window "V O R N A X")
-note "the chooser lists the levels; wait for the energies to climb above the laser's threshold"
+note "the chooser is up; wait for the energies to climb above the laser's threshold"
 sleep 3
 
 note "Down picks the first level, Tab Tab reaches Start, Enter starts"
 xdotool windowfocus "$chooser" 2>/dev/null || true
 press Down Tab Tab Return
 wait_no_window "V O R N A X"
-sleep 0.5
 
-shot match
 note "both figures stand in their corners"
-[ "$(count_changed 23 23 43 24 0 0 $level)" -gt 40 ] || fail "player 1 is not drawn at (0, 0)"
-[ "$(count_changed 23 23 733 553 690 529 $level)" -gt 40 ] || fail "player 2 is not drawn at (30, 23)"
+expect match "the figures are not drawn in their start cells" \
+  all "changed_at_least 40 43 24 0 0" "changed_at_least 40 733 553 690 529"
 
 note "Right walks player 1 one cell"
 press Right
-sleep 0.5
-shot walked
-[ "$(count_changed 23 23 66 24 23 0 $level)" -gt 40 ] || fail "player 1 did not step right"
-[ "$(count_changed 23 23 43 24 0 0 $level)" -lt 10 ] || fail "player 1 is still in its start cell"
+expect walked "player 1 did not step right" \
+  all "changed_at_least 40 66 24 23 0" "changed_at_most 10 43 24 0 0"
 
 note "keypad 0 fires the laser along row 0"
 xdotool keydown KP_0
-sleep 0.2
-shot laser
+expect laser "no blue beam right of player 1" at_least 100 200 23 89 24 '#0000ff'
 xdotool keyup KP_0
-[ "$(count_colour 200 23 89 24 '#0000ff')" -gt 100 ] || fail "no blue beam right of player 1"
 
 note "Escape returns to the chooser"
 press Escape

@@ -64,13 +64,14 @@ wait_exit() {
 }
 
 # Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
-# short enough for the launcher's 10-tick repeat delay to take it once.
+# short enough for the launcher's 10-tick repeat delay to take it once (xdotool itself adds
+# some 20 ms to the hold).
 press() {
   for k in "$@"; do
     xdotool keydown "$k"
-    sleep 0.05
+    sleep 0.04
     xdotool keyup "$k"
-    sleep 0.25
+    sleep 0.15
   done
 }
 
@@ -115,4 +116,27 @@ count_colour() {
   local w=$1 h=$2 x=$3 y=$4 colour=$5
   convert "$SHOT" -crop "${w}x${h}+${x}+${y}" +repage -fuzz 3% -fill black +opaque "$colour" \
     -fill white -opaque "$colour" -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
+# Region tests on the last shot: at_least N w h x y colour, at_most N w h x y colour.
+at_least() { [ "$(count_colour "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }
+at_most() { [ "$(count_colour "$2" "$3" "$4" "$5" "$6")" -le "$1" ]; }
+
+# expect NAME WHAT TEST...: takes shots until TEST holds (up to 5 s), else fails with WHAT.
+# A loaded machine draws late; polling keeps the tests free of timing guesses.
+expect() {
+  local name=$1 what=$2
+  shift 2
+  for _ in $(seq 25); do
+    shot "$name"
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
+
+# All of the tests given as separate quoted commands hold.
+all() {
+  local t
+  for t in "$@"; do eval "$t" || return 1; done
 }

@@ -13,14 +13,6 @@
 namespace {
 
 using namespace rules_test;
-using game::Facing;
-using game::FacingDown;
-using game::FacingLeft;
-using game::FacingRight;
-using game::FacingUp;
-using game::MatchState;
-using game::Player;
-
 TEST(RefillTest, EveryFifthTickUpToTheCapAndTheCountWraps) {
   struct Case {
     std::int32_t count;

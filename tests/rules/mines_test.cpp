@@ -11,14 +11,6 @@
 namespace {
 
 using namespace rules_test;
-using game::Facing;
-using game::FacingDown;
-using game::FacingLeft;
-using game::FacingRight;
-using game::FacingUp;
-using game::MatchState;
-using game::Player;
-
 TEST(LayMineTest, OnTheCellInFrontWhateverIsThere) {
   struct Case {
     int cx, cy;

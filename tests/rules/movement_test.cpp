@@ -12,14 +12,6 @@
 namespace {
 
 using namespace rules_test;
-using game::Facing;
-using game::FacingDown;
-using game::FacingLeft;
-using game::FacingRight;
-using game::FacingUp;
-using game::MatchState;
-using game::Player;
-
 void move(MatchState& s, int player, const InputSet& input) {
   if (player == 1) {
     game::movePlayer1(s, input);

@@ -14,6 +14,14 @@ namespace rules_test {
 
 using plat::InputSet;
 using plat::InputState;
+// The names every rule test speaks in.
+using game::Facing;
+using game::FacingDown;
+using game::FacingLeft;
+using game::FacingRight;
+using game::FacingUp;
+using game::MatchState;
+using game::Player;
 
 // The start state with every inner cell floor (the ring stays wall), and a kill target that no
 // test reaches by accident.

@@ -10,10 +10,6 @@
 namespace {
 
 using namespace rules_test;
-using game::FacingLeft;
-using game::FacingRight;
-using game::FacingUp;
-using game::MatchState;
 
 TEST(EnergyDeathTest, BelowZeroDiesPlayerTwoFirst) {
   struct Case {

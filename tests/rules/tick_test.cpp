@@ -11,9 +11,6 @@
 namespace {
 
 using namespace rules_test;
-using game::FacingLeft;
-using game::FacingRight;
-using game::MatchState;
 using Calls = std::vector<std::string>;
 
 TEST(TickTest, WithoutADisplayOnlyCountsAndRefills) {

@@ -1,21 +1,9 @@
 #include "bmp_writer.h"
 
 #include "file_output.h"
+#include "little_endian.h"
 
 namespace assetgen {
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-}  // namespace
 
 std::vector<std::uint8_t> encodeBmp(const Image& image) {
   const std::uint32_t rowBytes = (std::uint32_t(image.width) * 3 + 3) & ~3u;

@@ -1,19 +1,10 @@
 #include "wav_writer.h"
 
 #include "file_output.h"
+#include "little_endian.h"
 
 namespace assetgen {
 namespace {
-
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
 
 // Byte by byte: GCC 12 at -O2 takes a range insert after reserve() for an overflow.
 void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {

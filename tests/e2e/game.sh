@@ -10,7 +10,7 @@ level=arena.bmp
 changed_at_least() { [ "$(count_changed 23 23 "$2" "$3" "$4" "$5" $level)" -ge "$1" ]; }
 changed_at_most() { [ "$(count_changed 23 23 "$2" "$3" "$4" "$5" $level)" -le "$1" ]; }
 
-./skarna & game=$!; PIDS+=("$game")
+./skarna >>"$PROGRAM_LOG" 2>&1 & game=$!; PIDS+=("$game")
 chooser=$(wait_window "V O R N A X")
 note "the chooser is up; wait for the energies to climb above the laser's threshold"
 sleep 3
@@ -25,8 +25,7 @@ expect match "the figures are not drawn in their start cells" \
   all "changed_at_least 40 43 24 0 0" "changed_at_least 40 733 553 690 529"
 
 note "Right walks player 1 one cell"
-press Right
-expect walked "player 1 did not step right" \
+press_until walked "player 1 did not step right" Right \
   all "changed_at_least 40 66 24 23 0" "changed_at_most 10 43 24 0 0"
 
 note "keypad 0 fires the laser along row 0"

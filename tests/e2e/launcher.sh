@@ -7,7 +7,7 @@ need_tools
 start_xvfb 91
 cd "$tree"
 
-./portik & portik=$!; PIDS+=("$portik")
+./portik >>"$PROGRAM_LOG" 2>&1 & portik=$!; PIDS+=("$portik")
 win=$(wait_pid_window "$portik")
 xdotool windowfocus "$win" 2>/dev/null || true
 
@@ -16,27 +16,28 @@ expect menu "no white box behind entry 1 alone" \
   all "at_least 400 800 30 0 30 '#ffffff'" "at_most 50 800 30 0 90 '#ffffff'"
 
 note "Down moves the highlight to entry 2"
-press Down
-expect menu-down "Down did not move the highlight to entry 2" \
+press_until menu-down "Down did not move the highlight to entry 2" Down \
   all "at_least 300 800 30 0 90 '#ffffff'" "at_most 50 800 30 0 30 '#ffffff'"
 
 note "Down, Enter on HELP: the help page in yellow, red and blue"
-press Down
-expect menu-help "Down did not move the highlight to HELP" at_least 150 800 30 0 150 '#ffffff'
-press Return
-expect help "the help page did not show its yellow, red and blue lines" \
+press_until menu-help "Down did not move the highlight to HELP" Down \
+  at_least 150 800 30 0 150 '#ffffff'
+press_until help "the help page did not show its yellow, red and blue lines" Return \
   all "at_least 20 400 12 0 5 '#ffff00'" "at_least 20 400 12 0 140 '#ff0000'" \
       "at_least 20 400 12 0 300 '#0000ff'" "at_least 20 300 12 300 550 '#0000ff'"
 
 note "Enter returns to the menu with HELP highlighted"
-press Return
-expect back "the menu did not come back with HELP highlighted" \
+press_until back "the menu did not come back with HELP highlighted" Return \
   all "at_least 150 800 30 0 150 '#ffffff'" "at_most 5 400 12 0 5 '#ffff00'"
 
 note "Up, Up, Enter on PLAY ONE COMPUTER GAME: the launcher ends, the game starts in single/"
-press Up Up
-expect menu-play "Up, Up did not come back to entry 1" at_least 400 800 30 0 30 '#ffffff'
-press Return
+press_until menu-network "Up did not come back to entry 2" Up at_least 300 800 30 0 90 '#ffffff'
+press_until menu-play "Up did not come back to entry 1" Up at_least 400 800 30 0 30 '#ffffff'
+for _ in 1 2 3 4; do
+  press Return
+  for _ in $(seq 15); do kill -0 "$portik" 2>/dev/null && sleep 0.2; done
+  kill -0 "$portik" 2>/dev/null || break
+done
 wait_exit "$portik"
 wait_window "V O R N A X" >/dev/null
 game=$(pgrep -n -x skarna) || fail "skarna is not running"

@@ -3,7 +3,13 @@
 set -euo pipefail
 
 SKIP=77
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the programs under test print; shown when a scenario fails.
+PROGRAM_LOG=$(mktemp)
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$PROGRAM_LOG" ] && { echo "--- the programs said:" >&2; tail -n 40 "$PROGRAM_LOG" >&2; }
+  exit 1
+}
 note() { echo "-- $*"; }
 
 need_tools() {
@@ -20,6 +26,7 @@ start_xvfb() {
   XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 100); do
+    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb on $DISPLAY ended at start"
     xdotool getmouselocation >/dev/null 2>&1 && return 0
     sleep 0.1
   done
@@ -31,6 +38,7 @@ cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
+  rm -f "$PROGRAM_LOG" "$SHOT"
 }
 trap cleanup EXIT
 
@@ -81,6 +89,7 @@ wait_pid_window() {
   for _ in $(seq 150); do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$pid" 2>/dev/null || fail "process $pid ended before it showed a window"
     sleep 0.1
   done
   fail "process $pid showed no window"
@@ -97,9 +106,8 @@ count_changed() {
   rm -f "$a" "$b"
 }
 
-SHOT=""
+SHOT=$(mktemp --suffix=.png)
 shot() {
-  SHOT=$(mktemp --suffix=.png)
   import -window root "$SHOT"
   [ -n "${SHOT_KEEP:-}" ] && cp "$SHOT" "$SHOT_KEEP/$1.png"
   return 0
@@ -131,6 +139,22 @@ expect() {
     shot "$name"
     "$@" && return 0
     sleep 0.2
+  done
+  fail "$what"
+}
+
+# press_until NAME WHAT KEY TEST...: presses KEY and polls until TEST holds; a press that a slow
+# program missed (no tick fell inside it) is repeated, up to four presses.
+press_until() {
+  local name=$1 what=$2 key=$3
+  shift 3
+  for _ in 1 2 3 4; do
+    press "$key"
+    for _ in $(seq 8); do
+      shot "$name"
+      "$@" && return 0
+      sleep 0.2
+    done
   done
   fail "$what"
 }

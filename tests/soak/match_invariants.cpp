@@ -20,7 +20,13 @@ std::int64_t ticksBetween(std::int32_t was, std::int32_t now) {
 }
 
 std::string pos(int x, int y) {
-  return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  // Appended piece by piece: GCC 12 misreads `"(" + std::to_string(x)` at -O2 (-Wrestrict).
+  std::string text = "(";
+  text += std::to_string(x);
+  text += ", ";
+  text += std::to_string(y);
+  text += ")";
+  return text;
 }
 
 }  // namespace

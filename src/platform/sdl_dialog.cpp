@@ -210,8 +210,15 @@ void DialogView::drawControls(Form& form, Actions& actions) {
             }
             if (ImGui::IsItemActivated()) form.focused = int(i);
             ImGui::SameLine(0, 0);
-            ImGui::SetNextItemWidth(arrow);
-            if (ImGui::BeginCombo("##list", nullptr, ImGuiComboFlags_NoPreview)) {
+            if (ImGui::ArrowButton("##open", ImGuiDir_Down)) ImGui::OpenPopup("##list");
+            // The list drops below the whole box, as wide as it, and scrolls within the window.
+            const ImVec2 origin = ImGui::GetWindowPos();
+            const float below = float(r.y + r.h);
+            ImGui::SetNextWindowPos(ImVec2(origin.x + float(r.x), origin.y + below));
+            ImGui::SetNextWindowSizeConstraints(
+                ImVec2(float(r.w), 0),
+                ImVec2(float(r.w), std::max(arrow, ImGui::GetWindowHeight() - below - 4)));
+            if (ImGui::BeginPopup("##list")) {
               for (const std::string& item : control->items) {
                 if (ImGui::Selectable(item.c_str(), item == control->text)) {
                   actions.push_back([control, item] { control->userSetText(item); });
@@ -219,7 +226,7 @@ void DialogView::drawControls(Form& form, Actions& actions) {
                   focusRequest_ = true;
                 }
               }
-              ImGui::EndCombo();
+              ImGui::EndPopup();
             }
           } else if constexpr (std::is_same_v<T, Edit>) {
             ImGui::SetNextItemWidth(float(r.w));
@@ -301,16 +308,19 @@ Actions DialogView::render(Form* form) {
 
 Actions DialogView::handle(const SDL_Event& e, Form* form) {
   Actions actions;
-  if (form && handleKey(e, *form, actions)) {
+  if (!(form && handleKey(e, *form, actions))) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    ImGui::SetCurrentContext(previous);
+  }
+  // A second frame: ImGui shows what an input changed (a popup opening or closing, a focus
+  // move) one frame after the one that took the input, and no further event may come.
+  for (int frame = 0; frame < 2; ++frame) {
     Actions drawn = render(form);
     actions.insert(actions.end(), drawn.begin(), drawn.end());
-    return actions;
   }
-  ImGuiContext* previous = ImGui::GetCurrentContext();
-  ImGui::SetCurrentContext(context_);
-  ImGui_ImplSDL2_ProcessEvent(&e);
-  ImGui::SetCurrentContext(previous);
-  return render(form);
+  return actions;
 }
 
 }  // namespace plat::sdl

@@ -4,7 +4,7 @@ PRESET ?= debug
 BUILD  := build/$(PRESET)
 STAGE  := build/stage
 
-.PHONY: all deps build test run install-stage bench fuzz format clean
+.PHONY: all deps build test run install-stage bench fuzz format format-check clean
 
 all: build
 
@@ -39,6 +39,9 @@ fuzz:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+format-check: deps
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build

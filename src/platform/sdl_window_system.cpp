@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/activation_order.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/sdl_system_parts.h"
@@ -82,7 +83,7 @@ class SdlWindowSystem final : public WindowSystem, public EventSource {
   void waitUntil(Millis deadline) override;
 
   EventLoop* loop() const { return loop_; }
-  SdlWindow* activeWindow() const { return active_; }
+  SdlWindow* activeWindow() const { return activation_.active(); }
   void makeActive(SdlWindow* w);
   void windowHidden(SdlWindow* w);
   void windowGone(SdlWindow* w);
@@ -104,9 +105,8 @@ class SdlWindowSystem final : public WindowSystem, public EventSource {
   RealClock clock_;
   sdl::Devices devices_;
   EventLoop* loop_ = nullptr;
-  SdlWindow* active_ = nullptr;
   std::vector<SdlWindow*> windows_;
-  std::vector<SdlWindow*> order_;  // activation order, most recent last
+  ActivationOrder<SdlWindow> activation_;
 };
 
 // --- SdlWindow
@@ -308,21 +308,11 @@ SdlWindow* SdlWindowSystem::byId(Uint32 id) const {
 }
 
 void SdlWindowSystem::makeActive(SdlWindow* w) {
-  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
-  order_.push_back(w);
-  active_ = w;
+  activation_.activated(w);
 }
 
 void SdlWindowSystem::windowHidden(SdlWindow* w) {
-  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
-  if (active_ != w) return;
-  active_ = nullptr;
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    if ((*it)->visible()) {
-      (*it)->activate();
-      return;
-    }
-  }
+  if (SdlWindow* next = activation_.hidden(w)) next->activate();
 }
 
 void SdlWindowSystem::windowGone(SdlWindow* w) {
@@ -343,11 +333,11 @@ void SdlWindowSystem::focusChanged() {
   // another of our windows or left the program.
   SDL_Window* focus = SDL_GetKeyboardFocus();
   if (!focus) {
-    active_ = nullptr;
+    activation_.deactivated();
     return;
   }
   for (SdlWindow* w : windows_)
-    if (w->sdl() == focus && w->visible() && w != active_) makeActive(w);
+    if (w->sdl() == focus && w->visible() && w != activation_.active()) makeActive(w);
 }
 
 SdlWindow* SdlWindowSystem::mainWindow() const {
@@ -371,7 +361,7 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
       devices_.handle(e);
       return false;
     case SDL_KEYDOWN: {
-      SdlWindow* to = active_;
+      SdlWindow* to = activation_.active();
       if (!to) return false;
       KeyEvent k{sdl::vkCode(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                  (e.key.keysym.mod & KMOD_CTRL) != 0, (e.key.keysym.mod & KMOD_ALT) != 0};
@@ -397,10 +387,10 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
       windowId = e.window.windowID;
       break;
     case SDL_KEYUP:
-      windowId = active_ ? active_->id() : 0;
+      windowId = activeWindow() ? activeWindow()->id() : 0;
       break;
     case SDL_TEXTINPUT:
-      windowId = active_ ? active_->id() : 0;
+      windowId = activeWindow() ? activeWindow()->id() : 0;
       break;
     case SDL_MOUSEMOTION:
       windowId = e.motion.windowID;

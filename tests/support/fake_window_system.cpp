@@ -139,22 +139,12 @@ void FakeWindowSystem::guarded(const std::function<void()>& fn) {
 }
 
 void FakeWindowSystem::makeActive(FakeWindow* w) {
-  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
-  order_.push_back(w);
-  if (active_ != w) activations_.push_back(w);
-  active_ = w;
+  if (activation_.active() != w) activations_.push_back(w);
+  activation_.activated(w);
 }
 
 void FakeWindowSystem::windowHidden(FakeWindow* w) {
-  order_.erase(std::remove(order_.begin(), order_.end(), w), order_.end());
-  if (active_ != w) return;
-  active_ = nullptr;
-  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
-    if ((*it)->visible()) {
-      makeActive(*it);
-      return;
-    }
-  }
+  if (FakeWindow* next = activation_.hidden(w)) makeActive(next);
 }
 
 void FakeWindowSystem::windowGone(FakeWindow* w) {

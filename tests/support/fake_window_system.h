@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/activation_order.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
@@ -170,7 +171,7 @@ class FakeWindowSystem final : public WindowSystem {
   ScriptedEvents& script() { return events_; }
   FakeDevices& fakeDevices() { return devices_; }
   EventLoop* loop() const { return loop_; }
-  FakeWindow* activeWindow() const { return active_; }
+  FakeWindow* activeWindow() const { return activation_.active(); }
   // Every activation, in order (a window appears again each time it became active).
   const std::vector<const FakeWindow*>& activations() const { return activations_; }
   const std::vector<FakeWindow*>& windows() const { return windows_; }
@@ -188,9 +189,8 @@ class FakeWindowSystem final : public WindowSystem {
   ScriptedEvents events_;
   FakeDevices devices_;
   EventLoop* loop_ = nullptr;
-  FakeWindow* active_ = nullptr;
   std::vector<FakeWindow*> windows_;
-  std::vector<FakeWindow*> order_;  // activation order, most recent last, each window once
+  plat::ActivationOrder<FakeWindow> activation_;
   std::vector<const FakeWindow*> activations_;
 };
 

@@ -33,9 +33,13 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
 
   for (const char* file : {"objekt/lebka.bmp", "objekt/music0.wav", "single/arena.bmp",
                            "single/arena.txt", "single/objekt/krv1.bmp", "single/objekt/krv4.bmp",
-                           "skarna.svg", "share/icons/hicolor/scalable/apps/skarna.svg"}) {
+                           "skarna.svg", "share/icons/hicolor/scalable/apps/skarna.svg",
+                           "network/arena.bmp", "network/arena.txt", "network/objekt/krv1.bmp"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
+  // The network folder plays on the same files, linked, not a second copy.
+  EXPECT_TRUE(fs::is_symlink(prefix / "network/arena.bmp"));
+  EXPECT_TRUE(fs::is_symlink(prefix / "network/objekt"));
   const std::string entry = readText(prefix / "share/applications/skarna.desktop");
   EXPECT_NE(entry.find("Exec=\"" + prefix.string() + "/portik\"\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Path=" + prefix.string() + "\n"), std::string::npos) << entry;

@@ -23,7 +23,7 @@ echo "== drawing costs (Google Benchmark)"
 "$BUILD/bench/frame_bench" | tee "$OUT/frame.txt"
 
 source "$ROOT/bench/xvfb_measure.sh"
-start_xvfb
+start_xvfb 80
 trap stop_all EXIT
 
 echo "== present in Xvfb"

@@ -4,22 +4,10 @@
 # Audio goes to a file sink in real time, so the music costs what it costs on a sound card.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
+source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/xvfb.sh"
+
 STARTED=()
 XVFB_PID=""
-
-start_xvfb() {
-  local n=80
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    xdotool getmouselocation >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "bench: Xvfb did not start on $DISPLAY" >&2
-  return 1
-}
 
 started() { STARTED+=("$1"); }
 
@@ -33,24 +21,6 @@ stop_all() {
 finish() {
   kill "$1" 2>/dev/null || true
   wait "$1" 2>/dev/null || true
-}
-
-wait_window() {
-  local id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "bench: no window named '$1'" >&2
-  return 1
-}
-
-press() {
-  for k in "$@"; do
-    xdotool keydown "$k"; sleep 0.12
-    xdotool keyup "$k"; sleep 0.12
-  done
 }
 
 # From the chooser: the first level, Start; returns once the chooser has gone.

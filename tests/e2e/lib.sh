@@ -3,11 +3,12 @@
 set -euo pipefail
 
 SKIP=77
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+
 # What the programs under test print; shown when a scenario fails.
 PROGRAM_LOG=$(mktemp)
 fail() {
   echo "FAIL: $*" >&2
-  [ -s "$PROGRAM_LOG" ] && { echo "--- the programs said:" >&2; tail -n 40 "$PROGRAM_LOG" >&2; }
   exit 1
 }
 note() { echo "-- $*"; }
@@ -18,40 +19,19 @@ need_tools() {
   done
 }
 
-# Starts Xvfb on the first free display from $1 up; sets DISPLAY and XVFB_PID.
-start_xvfb() {
-  local n=${1:-90}
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
-  XVFB_PID=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do
-    kill -0 "$XVFB_PID" 2>/dev/null || fail "Xvfb on $DISPLAY ended at start"
-    xdotool getmouselocation >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "Xvfb did not start on $DISPLAY"
-}
-
 PIDS=()
 cleanup() {
+  local status=$?
+  if [ "$status" -ne 0 ] && [ "$status" -ne "$SKIP" ] && [ -s "$PROGRAM_LOG" ]; then
+    echo "--- the programs said:" >&2
+    tail -n 40 "$PROGRAM_LOG" >&2
+  fi
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -f "$PROGRAM_LOG" "$SHOT"
 }
 trap cleanup EXIT
-
-# Waits until a visible window whose name matches $1 exists; prints its id.
-wait_window() {
-  local name=$1 id
-  for _ in $(seq 150); do
-    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  fail "no window named '$name' appeared"
-}
 
 # Waits until no visible window matches $1.
 wait_no_window() {
@@ -69,18 +49,6 @@ wait_exit() {
     sleep 0.1
   done
   fail "process $pid did not end"
-}
-
-# Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
-# short enough for the launcher's 10-tick repeat delay to take it once (xdotool itself adds
-# some 20 ms to the hold).
-press() {
-  for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.04
-    xdotool keyup "$k"
-    sleep 0.15
-  done
 }
 
 # Waits until process $1 shows a visible window; prints its id.

@@ -1,0 +1,42 @@
+# A private X display and the windows in it, shared by the end-to-end tests and the benchmarks.
+# Sourced. Each function says on stderr what went wrong and returns non-zero.
+
+# Starts Xvfb on the first free display from $1 up; sets DISPLAY and XVFB_PID.
+start_xvfb() {
+  local n=${1:-90}
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb on $DISPLAY ended at start" >&2; return 1; }
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  return 1
+}
+
+# Waits until a visible window whose name matches $1 exists; prints its id.
+wait_window() {
+  local name=$1 id
+  for _ in $(seq 150); do
+    id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window named '$name' appeared" >&2
+  return 1
+}
+
+# Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
+# short enough for the launcher's 10-tick repeat delay to take it once (xdotool itself adds
+# some 20 ms to the hold).
+press() {
+  for k in "$@"; do
+    xdotool keydown "$k"
+    sleep 0.04
+    xdotool keyup "$k"
+    sleep 0.15
+  done
+}

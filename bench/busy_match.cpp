@@ -4,13 +4,13 @@
 #include <stdexcept>
 
 #include "game/frame/game_images.h"
-#include "game/program/wall_grid.h"
+#include "game/levels/grid_file.h"
 
 namespace bench {
 namespace {
 
-constexpr int kSplats = 300;
-constexpr int kApart = 3;  // cells between the two players
+constexpr int Splats = 300;
+constexpr int Apart = 3;  // cells between the two players
 
 // The leftmost cell of the longest run of floor in one row, and its length.
 struct Run {
@@ -42,17 +42,17 @@ void place(game::Player& p, int column, int row, std::uint8_t facing) {
 
 BusyMatch::BusyMatch(const std::string& assets) : state(game::initialMatchState()) {
   auto& images = frame.images();
-  images.DXImageList1.load(game::BackgroundItem, assets + "/single/arena.bmp");
-  game::fillBloodImages(images.DXImageList4, assets + "/single/objekt",
+  images.background.load(game::BackgroundItem, assets + "/single/arena.bmp");
+  game::fillBloodImages(images.blood, assets + "/single/objekt",
                         [](const std::string& e) { throw std::runtime_error(e); });
   frame.reinitialize();
   game::readWallGrid(assets + "/single/arena.txt", state.wallMap);
 
   const Run run = longestFloorRun(state.wallMap);
-  if (run.length < kApart + 1) throw std::runtime_error("no row of the level is long enough");
-  const int left = run.column + (run.length - kApart - 1) / 2;
+  if (run.length < Apart + 1) throw std::runtime_error("no row of the level is long enough");
+  const int left = run.column + (run.length - Apart - 1) / 2;
   place(state.player1, left, run.row, game::FacingRight);
-  place(state.player2, left + kApart, run.row, game::FacingLeft);
+  place(state.player2, left + Apart, run.row, game::FacingLeft);
   // Each warned by its own mine in the cell behind it.
   state.player1.mineX = state.player1.x - game::CellSize;
   state.player1.mineY = state.player1.y;
@@ -63,13 +63,13 @@ BusyMatch::BusyMatch(const std::string& assets) : state(game::initialMatchState(
   state.maxKills = 100;
 
   std::mt19937 random(1);
-  for (int laid = 0; laid < kSplats;) {
+  for (int laid = 0; laid < Splats;) {
     auto& cell = state.bloodMap[random() % state.bloodMap.size()];
     if (cell != 0) continue;
     cell = std::uint8_t(1 + random() % game::BloodPictureCount);
     ++laid;
   }
-  fire.add(plat::InputState::Btn1);
+  fire.add(game::Action::Player1Laser);
   fire.add(plat::button(32));
 }
 
@@ -81,7 +81,7 @@ void BusyMatch::tick() {
 void BusyMatch::floor() {
   auto& display = frame.display();
   display.fill();
-  display.draw(frame.images().DXImageList1, game::BackgroundItem, game::ArenaLeft, game::ArenaTop);
+  display.draw(frame.images().background, game::BackgroundItem, game::ArenaLeft, game::ArenaTop);
 }
 
 }  // namespace bench

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/frame/headless_frame.h"
+#include "game/rules/actions.h"
 #include "game/rules/match_state.h"
-#include "platform/input_state.h"
 
 namespace bench {
 
@@ -22,7 +22,7 @@ struct BusyMatch {
 
   game::HeadlessFrame frame;
   game::MatchState state;
-  plat::InputSet fire;
+  game::ActionSet fire;
 };
 
 }  // namespace bench

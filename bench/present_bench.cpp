@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kFlips = 1000;
+constexpr int Flips = 1000;
 
 double median(std::vector<double> v) {
   std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
@@ -27,8 +27,8 @@ int main() {
     plat::WindowSpec spec;
     spec.kind = plat::WindowKind::FullScreen;
     spec.caption = "present_bench";
-    spec.width = plat::kScreenWidth;
-    spec.height = plat::kScreenHeight;
+    spec.width = plat::ScreenWidth;
+    spec.height = plat::ScreenHeight;
     spec.border = false;
     auto window = windows->createWindow(spec);
     window->show();
@@ -36,8 +36,8 @@ int main() {
     display.initialize();
 
     std::vector<double> times;
-    times.reserve(kFlips);
-    for (int i = 0; i < kFlips; ++i) {
+    times.reserve(Flips);
+    for (int i = 0; i < Flips; ++i) {
       windows->events().dispatchPending();
       // A different frame every time, as in play.
       display.surface().fill(plat::rgb(i % 256, 64, 255 - i % 256));

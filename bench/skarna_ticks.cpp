@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr plat::Millis kReportEvery = 250;
+constexpr plat::Millis ReportEvery = 250;
 
 class TickReporter final : public plat::EventSource {
  public:
@@ -26,7 +26,7 @@ class TickReporter final : public plat::EventSource {
   }
   void waitUntil(plat::Millis deadline) override {
     // Never sleeps past the next report.
-    const plat::Millis next = last_ + kReportEvery;
+    const plat::Millis next = last_ + ReportEvery;
     inner_.waitUntil(deadline < 0 ? next : std::min(deadline, next));
   }
   const game::MatchState* state = nullptr;
@@ -34,7 +34,7 @@ class TickReporter final : public plat::EventSource {
  private:
   void report() {
     const plat::Millis now = clock_.now();
-    if (state == nullptr || now - last_ < kReportEvery) return;
+    if (state == nullptr || now - last_ < ReportEvery) return;
     last_ = now;
     std::printf("%lld %d\n", static_cast<long long>(now), int(state->tickCount));
     std::fflush(stdout);

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/program/wall_grid.h"
+#include "game/levels/grid_file.h"
 #include "game/rules/match_state.h"
 #include "platform/errors.h"
 

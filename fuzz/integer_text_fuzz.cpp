@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/program/integer_text.h"
+#include "game/levels/integer_text.h"
 #include "platform/errors.h"
 
 namespace {

@@ -6,7 +6,7 @@
 namespace common {
 
 // A uniform integer from 0 to n - 1 (n >= 1).
-std::int32_t RandomInt(std::int32_t n);
+std::int32_t randomInt(std::int32_t n);
 void seedRandom(std::uint32_t state);
 std::uint32_t randomState();
 

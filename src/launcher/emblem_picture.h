@@ -6,9 +6,9 @@
 
 namespace launcher {
 
-constexpr int kEmblemWidth = 149;
-constexpr int kEmblemHeight = 152;
-constexpr plat::Color kEmblemKey = 0xFF00FF;
+constexpr int EmblemWidth = 149;
+constexpr int EmblemHeight = 152;
+constexpr plat::Color EmblemKey = 0xFF00FF;
 
 plat::Picture makeEmblem();
 

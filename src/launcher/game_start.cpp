@@ -8,13 +8,13 @@ namespace launcher {
 
 int startProgram(plat::ProgramStarter& starter, std::string_view file, std::string_view parameters,
                  std::string_view directory, int /*showCommand*/) {
-  if (file.size() > kMaxStartText || parameters.size() > kMaxStartText ||
-      directory.size() > kMaxStartText) {
-    return kNotStarted;
+  if (file.size() > MaxStartText || parameters.size() > MaxStartText ||
+      directory.size() > MaxStartText) {
+    return NotStarted;
   }
   const bool started =
       starter.start(std::string(file), std::string(parameters), std::string(directory));
-  return started ? kStarted : kNotStarted;
+  return started ? Started : NotStarted;
 }
 
 }  // namespace launcher

@@ -11,24 +11,24 @@ namespace launcher {
 
 // The program and the folders it is started from, relative to the launcher's working
 // directory.
-constexpr std::string_view kGameFile = "skarna";
-constexpr std::string_view kGameParameters = "";
-constexpr std::string_view kSingleFolder = "single/";
-constexpr std::string_view kNetworkFolder = "network/";
+constexpr std::string_view GameFile = "skarna";
+constexpr std::string_view GameParameters = "";
+constexpr std::string_view SingleFolder = "single/";
+constexpr std::string_view NetworkFolder = "network/";
 // Started hidden where the system knows show commands; here it is started the normal way.
-constexpr int kShowHidden = 0;
+constexpr int ShowHidden = 0;
 
 // Each of the three texts handed to startProgram fits a buffer of 80 characters with its
 // terminating zero.
-constexpr std::size_t kMaxStartText = 79;
-static_assert(kGameFile.size() <= kMaxStartText && kGameParameters.size() <= kMaxStartText &&
-              kSingleFolder.size() <= kMaxStartText && kNetworkFolder.size() <= kMaxStartText);
+constexpr std::size_t MaxStartText = 79;
+static_assert(GameFile.size() <= MaxStartText && GameParameters.size() <= MaxStartText &&
+              SingleFolder.size() <= MaxStartText && NetworkFolder.size() <= MaxStartText);
 
-constexpr int kStarted = 1;
-constexpr int kNotStarted = 0;
+constexpr int Started = 1;
+constexpr int NotStarted = 0;
 
-// Starts `file` in `directory`; kStarted or kNotStarted, which the launcher does not look at.
-// A text longer than kMaxStartText starts nothing.
+// Starts `file` in `directory`; Started or NotStarted, which the launcher does not look at.
+// A text longer than MaxStartText starts nothing.
 int startProgram(plat::ProgramStarter& starter, std::string_view file, std::string_view parameters,
                  std::string_view directory, int showCommand);
 

@@ -7,9 +7,9 @@
 namespace launcher {
 
 void drawHelpText(plat::Canvas& canvas) {
-  canvas.font().size = kHelpFontSize;
+  canvas.font().size = HelpFontSize;
   canvas.setBrushStyle(plat::BrushStyle::Clear);
-  for (const HelpLine& line : kHelpLines) {
+  for (const HelpLine& line : HelpLines) {
     canvas.font().color = line.color;
     canvas.textOut(line.x, line.y, std::string(line.text));
   }

@@ -18,34 +18,34 @@ struct HelpLine {
   std::string_view text;
 };
 
-constexpr int kHelpFontSize = 10;
+constexpr int HelpFontSize = 10;
 
 // Top to bottom; the texts are shown exactly as they stand, spaces and spelling included.
-constexpr std::array<HelpLine, 23> kHelpLines = {{
-    {plat::kYellow, 5, 5, "Player #1 controls: "},
-    {plat::kYellow, 5, 20, "         Press left arrow to move or rotate to left."},
-    {plat::kYellow, 5, 35, "         Press right arrow to move or rotate to right."},
-    {plat::kYellow, 5, 50, "         Press up arrow to move or rotate to top."},
-    {plat::kYellow, 5, 65, "         Press down arrow to move or rotate to bottom."},
-    {plat::kYellow, 5, 80, "         Press 0 on numeric keypad to use your laser."},
-    {plat::kYellow, 5, 95,
+constexpr std::array<HelpLine, 23> HelpLines = {{
+    {plat::Yellow, 5, 5, "Player #1 controls: "},
+    {plat::Yellow, 5, 20, "         Press left arrow to move or rotate to left."},
+    {plat::Yellow, 5, 35, "         Press right arrow to move or rotate to right."},
+    {plat::Yellow, 5, 50, "         Press up arrow to move or rotate to top."},
+    {plat::Yellow, 5, 65, "         Press down arrow to move or rotate to bottom."},
+    {plat::Yellow, 5, 80, "         Press 0 on numeric keypad to use your laser."},
+    {plat::Yellow, 5, 95,
      "         Press 1 on numeric keypad to lay mine to position in front of you."},
-    {plat::kYellow, 5, 110, "         Press 2 on numeric keypad to use your teleport."},
-    {plat::kRed, 5, 140, "Player #2 controls: "},
-    {plat::kRed, 5, 155, "         Press a key to move or rotate to left."},
-    {plat::kRed, 5, 170, "         Press d key to move or rotate to right."},
-    {plat::kRed, 5, 185, "         Press w key to move or rotate to top."},
-    {plat::kRed, 5, 200, "         Press s key to move or rotate to bottom."},
-    {plat::kRed, 5, 215, "         Press tab key to use your laser."},
-    {plat::kRed, 5, 230, "         Press q key to lay mine to position in front of you."},
-    {plat::kRed, 5, 245, "         Press 1 key to use your teleport."},
-    {plat::kBlue, 5, 300, "Laser drains 1 point from your energy."},
-    {plat::kBlue, 5, 315, "While you are hit you are loosing 5 points from your energy."},
-    {plat::kBlue, 5, 330, "300 energy points is maximum you can have."},
-    {plat::kBlue, 5, 345, "Mine drains no energy."},
-    {plat::kBlue, 5, 360, "Teleport drains 150 points."},
-    {plat::kBlue, 5, 375, "You can use your energy only if you have at least 150 points."},
-    {plat::kBlue, 300, 550, "Press enter to return to menu."},
+    {plat::Yellow, 5, 110, "         Press 2 on numeric keypad to use your teleport."},
+    {plat::Red, 5, 140, "Player #2 controls: "},
+    {plat::Red, 5, 155, "         Press a key to move or rotate to left."},
+    {plat::Red, 5, 170, "         Press d key to move or rotate to right."},
+    {plat::Red, 5, 185, "         Press w key to move or rotate to top."},
+    {plat::Red, 5, 200, "         Press s key to move or rotate to bottom."},
+    {plat::Red, 5, 215, "         Press tab key to use your laser."},
+    {plat::Red, 5, 230, "         Press q key to lay mine to position in front of you."},
+    {plat::Red, 5, 245, "         Press 1 key to use your teleport."},
+    {plat::Blue, 5, 300, "Laser drains 1 point from your energy."},
+    {plat::Blue, 5, 315, "While you are hit you are loosing 5 points from your energy."},
+    {plat::Blue, 5, 330, "300 energy points is maximum you can have."},
+    {plat::Blue, 5, 345, "Mine drains no energy."},
+    {plat::Blue, 5, 360, "Teleport drains 150 points."},
+    {plat::Blue, 5, 375, "You can use your energy only if you have at least 150 points."},
+    {plat::Blue, 300, 550, "Press enter to return to menu."},
 }};
 
 // Writes the page's lines in 10-point text without a background box; the font's name is kept.

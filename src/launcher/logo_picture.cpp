@@ -8,10 +8,10 @@
 namespace launcher {
 namespace {
 
-constexpr double kCore = 2.0;     // stroke radius of the lettering
-constexpr double kOutline = 3.2;  // radius of its dark outline
-constexpr double kTop = 8;
-constexpr double kLetterHeight = 30;
+constexpr double Core = 2.0;     // stroke radius of the lettering
+constexpr double Outline = 3.2;  // radius of its dark outline
+constexpr double Top = 8;
+constexpr double LetterHeight = 30;
 
 std::uint8_t channel(double v) {
   return std::uint8_t(std::clamp(std::lround(v), 0L, 255L));
@@ -20,35 +20,35 @@ std::uint8_t channel(double v) {
 // Light green at the top fading to a deeper green, lit from the upper left across the stroke.
 // Every shade keeps well clear of black, so no letter pixel is taken for the key.
 plat::Color letterShade(double y, const NearestPoint& near) {
-  const double t = std::clamp((y - kTop) / kLetterHeight, 0.0, 1.0);
-  const double light = -(near.away.x + near.away.y) * 0.7071 * (near.distance / kCore);
+  const double t = std::clamp((y - Top) / LetterHeight, 0.0, 1.0);
+  const double light = -(near.away.x + near.away.y) * 0.7071 * (near.distance / Core);
   const double k = 1.0 + 0.25 * light;
   return plat::rgb(channel((170 - 140 * t) * k), channel((255 - 75 * t) * k),
                    channel((150 - 120 * t) * k));
 }
 
-constexpr plat::Color kOutlineColor = plat::rgb(0, 84, 24);
-constexpr plat::Color kRuleColor = plat::rgb(30, 140, 50);
+constexpr plat::Color OutlineColor = plat::rgb(0, 84, 24);
+constexpr plat::Color RuleColor = plat::rgb(30, 140, 50);
 
 }  // namespace
 
 plat::Picture makeLogo() {
-  plat::Picture logo = plat::Picture::filled(kLogoWidth, kLogoHeight, kLogoKey);
-  const std::vector<Segment> word = layOutWord("VORNAX", {6, kTop}, 9, kLetterHeight, 14);
-  for (int y = 0; y < kLogoHeight; ++y) {
-    for (int x = 0; x < kLogoWidth; ++x) {
+  plat::Picture logo = plat::Picture::filled(LogoWidth, LogoHeight, LogoKey);
+  const std::vector<Segment> word = layOutWord("VORNAX", {6, Top}, 9, LetterHeight, 14);
+  for (int y = 0; y < LogoHeight; ++y) {
+    for (int x = 0; x < LogoWidth; ++x) {
       const NearestPoint near = nearestOnSegments(word, {x + 0.5, y + 0.5});
-      if (near.distance <= kCore) {
+      if (near.distance <= Core) {
         logo.at(x, y) = letterShade(y + 0.5, near);
-      } else if (near.distance <= kOutline) {
-        logo.at(x, y) = kOutlineColor;
+      } else if (near.distance <= Outline) {
+        logo.at(x, y) = OutlineColor;
       }
     }
   }
   // Two thin rules frame the word above and below.
-  for (int x = 4; x < kLogoWidth - 4; ++x) {
-    logo.at(x, 2) = kRuleColor;
-    logo.at(x, kLogoHeight - 3) = kRuleColor;
+  for (int x = 4; x < LogoWidth - 4; ++x) {
+    logo.at(x, 2) = RuleColor;
+    logo.at(x, LogoHeight - 3) = RuleColor;
   }
   return logo;
 }

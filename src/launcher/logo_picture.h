@@ -6,9 +6,9 @@
 
 namespace launcher {
 
-constexpr int kLogoWidth = 89;
-constexpr int kLogoHeight = 50;
-constexpr plat::Color kLogoKey = plat::kBlack;
+constexpr int LogoWidth = 89;
+constexpr int LogoHeight = 50;
+constexpr plat::Color LogoKey = plat::Black;
 
 plat::Picture makeLogo();
 

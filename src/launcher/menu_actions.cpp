@@ -4,39 +4,40 @@
 #include "launcher/game_start.h"
 #include "launcher/help_page.h"
 #include "launcher/launcher_window.h"
+#include "launcher/menu_controls.h"
 
 namespace launcher {
 
 // Closing the main window only asks the loop to end: the rest of the tick still runs.
-void TForm1::actOnEnter() {
-  if (menu.selection == kExitEntry) window->close();
-  if (menu.selection == kPlayEntry) {
-    window->close();
-    startProgram(kGameFile, kGameParameters, kSingleFolder, kShowHidden);
+void LauncherWindow::actOnEnter() {
+  if (menu.selection == ExitEntry) window_->close();
+  if (menu.selection == PlayEntry) {
+    window_->close();
+    startProgram(GameFile, GameParameters, SingleFolder, ShowHidden);
   }
-  if (menu.selection == kNetworkEntry) {
-    window->close();
-    startProgram(kGameFile, kGameParameters, kNetworkFolder, kShowHidden);
+  if (menu.selection == NetworkEntry) {
+    window_->close();
+    startProgram(GameFile, GameParameters, NetworkFolder, ShowHidden);
   }
-  if (menu.selection == kHelpEntry) showHelpPage();
+  if (menu.selection == HelpEntry) showHelpPage();
 }
 
-int TForm1::startProgram(std::string_view file, std::string_view parameters,
-                         std::string_view directory, int showCommand) {
+int LauncherWindow::startProgram(std::string_view file, std::string_view parameters,
+                                 std::string_view directory, int showCommand) {
   return launcher::startProgram(starter_, file, parameters, directory, showCommand);
 }
 
 // The menu frame drawn before the page is never shown; the tick's own flip shows black after it.
-void TForm1::showHelpPage() {
+void LauncherWindow::showHelpPage() {
   loop_.setFrameTimerEnabled(false);
-  DXDraw1.fill();
-  drawHelpText(DXDraw1.canvas());
-  DXDraw1.canvas().release();
-  DXDraw1.flip();
-  loop_.sleep(kHelpPause);
+  display_.fill();
+  drawHelpText(display_.canvas());
+  display_.canvas().release();
+  display_.flip();
+  loop_.sleep(HelpPause);
   waitForEnter();
-  loop_.sleep(kHelpPause);
-  DXDraw1.fill();
+  loop_.sleep(HelpPause);
+  display_.fill();
   loop_.setFrameTimerEnabled(true);
 }
 
@@ -45,12 +46,12 @@ void TForm1::showHelpPage() {
 // during the pause does not count as Enter. Closing the window (or a termination signal, which
 // arrives as a close) also ends the wait: the closed window is no longer active, so no Enter
 // could ever be seen again.
-void TForm1::waitForEnter() {
+void LauncherWindow::waitForEnter() {
   for (;;) {
     loop_.processMessages();
     if (loop_.quitting()) return;
-    if (DXInput1.update().has(plat::InputState::Btn1)) return;
-    loop_.sleep(kHelpPoll);
+    if (menuInputOf(input_.update()).enter) return;
+    loop_.sleep(HelpPoll);
   }
 }
 

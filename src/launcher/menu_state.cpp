@@ -15,7 +15,7 @@ void resetMenu(MenuState& menu) {
 }
 
 void drawSpeeds(MenuState& menu) {
-  for (MenuEntry& entry : menu.entries) entry.speed = std::uint16_t(common::RandomInt(5) + 1);
+  for (MenuEntry& entry : menu.entries) entry.speed = std::uint16_t(common::randomInt(5) + 1);
 }
 
 void slideEntry(MenuEntry& entry) {
@@ -42,8 +42,8 @@ void stepSelection(MenuState& menu, bool downHeld, bool upHeld) {
     menu.stepCounter = std::uint16_t(menu.stepCounter + StepDelay);
   }
   // selection is unsigned: a step below 1 lands on 0.
-  if (menu.selection < 1) menu.selection = kEntryCount;
-  if (menu.selection > kEntryCount) menu.selection = 1;
+  if (menu.selection < 1) menu.selection = EntryCount;
+  if (menu.selection > EntryCount) menu.selection = 1;
 }
 
 void advanceCounters(MenuState& menu) {

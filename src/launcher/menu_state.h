@@ -13,14 +13,14 @@ constexpr std::uint16_t StepDelay = 10;
 // The counters restart from 0 once they pass this.
 constexpr std::uint16_t CounterWrap = 10000;
 
-constexpr int kEntryCount = 4;
-constexpr std::uint8_t kPlayEntry = 1;
-constexpr std::uint8_t kNetworkEntry = 2;
-constexpr std::uint8_t kHelpEntry = 3;
-constexpr std::uint8_t kExitEntry = 4;
+constexpr int EntryCount = 4;
+constexpr std::uint8_t PlayEntry = 1;
+constexpr std::uint8_t NetworkEntry = 2;
+constexpr std::uint8_t HelpEntry = 3;
+constexpr std::uint8_t ExitEntry = 4;
 
 // Texts start this far right of their offset.
-constexpr int kEntryLeft = 30;
+constexpr int EntryLeft = 30;
 
 struct MenuEntry {
   std::uint16_t offset = 0;  // slide to the right, in pixels
@@ -36,7 +36,7 @@ struct MenuState {
   std::uint8_t selection = 1;  // 1 to 4
   std::uint16_t stepCounter = 0;
   std::uint16_t followCounter = 0;
-  std::array<MenuEntry, kEntryCount> entries = {{
+  std::array<MenuEntry, EntryCount> entries = {{
       {0, 1, true, "PLAY ONE COMPUTER GAME", 30, 380},
       {0, 1, true, "NETWORK GAME", 90, 530},
       {0, 1, true, "HELP", 150, 670},
@@ -49,7 +49,7 @@ struct MenuState {
 
 // Start-up: entry 1 highlighted, texts at rest and rising, counters at 0 (speeds kept).
 void resetMenu(MenuState& menu);
-// Start-up: a random speed of 1 to 5 for entries 1 to 4 in order, from common::RandomInt.
+// Start-up: a random speed of 1 to 5 for entries 1 to 4 in order, from common::randomInt.
 void drawSpeeds(MenuState& menu);
 
 // One tick of an entry's slide: up to the first multiple of its speed above its limit, then back

@@ -112,8 +112,8 @@ void fillPolygon(SDL_Surface* s, const std::vector<Point>& pts, std::uint16_t pi
 // Far-off points are pulled in so that the fill's products stay within 64 bits; no screen
 // drawing comes near this bound.
 Point clamped(Point p) {
-  constexpr int kLimit = 1 << 24;
-  return {std::clamp(p.x, -kLimit, kLimit), std::clamp(p.y, -kLimit, kLimit)};
+  constexpr int Limit = 1 << 24;
+  return {std::clamp(p.x, -Limit, Limit), std::clamp(p.y, -Limit, Limit)};
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ struct Canvas::Fonts {
   Font lastFont;
   TTF_Font* lastFace = nullptr;
 
-  static constexpr std::size_t kMaxTexts = 256;
+  static constexpr std::size_t MaxTexts = 256;
 
   ~Fonts() {
     for (auto& [key, text] : texts) SDL_FreeSurface(text);
@@ -169,7 +169,7 @@ struct Canvas::Fonts {
     if (auto it = texts.find(key); it != texts.end()) return it->second;
     SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, text.c_str(), textColorOf(color));
     if (glyphs == nullptr) throw Error(std::string("Cannot draw the text: ") + TTF_GetError());
-    if (texts.size() >= kMaxTexts) {
+    if (texts.size() >= MaxTexts) {
       for (auto& [k, old] : texts) SDL_FreeSurface(old);
       texts.clear();
     }

@@ -24,7 +24,7 @@ struct Font {
   int size = 8;         // points at 96 pixels per inch; used when pixelHeight is 0
   int pixelHeight = 0;  // character height in pixels (overrides size when not 0)
   bool bold = false;
-  Color color = kBlack;
+  Color color = Black;
   bool operator==(const Font&) const = default;
 };
 
@@ -69,8 +69,8 @@ class Canvas {
   Surface& surface_;
   Font font_;
   BrushStyle brushStyle_ = BrushStyle::Solid;
-  Color brushColor_ = kWhite;
-  Color penColor_ = kBlack;
+  Color brushColor_ = White;
+  Color penColor_ = Black;
   std::unique_ptr<Fonts> fonts_;
 };
 

@@ -6,11 +6,11 @@ namespace plat {
 // 0x00BBGGRR: red in the lowest byte.
 using Color = std::uint32_t;
 
-constexpr Color kBlack = 0x000000;
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
-constexpr Color kBlue = 0xFF0000;
-constexpr Color kYellow = 0x00FFFF;
+constexpr Color Black = 0x000000;
+constexpr Color White = 0xFFFFFF;
+constexpr Color Red = 0x0000FF;
+constexpr Color Blue = 0xFF0000;
+constexpr Color Yellow = 0x00FFFF;
 
 constexpr std::uint8_t redOf(Color c) {
   return c & 0xFF;

@@ -6,7 +6,7 @@ namespace plat {
 
 Display::Display(Presenter& presenter)
     : presenter_(presenter),
-      surface_(std::make_unique<Surface>(kScreenWidth, kScreenHeight)),
+      surface_(std::make_unique<Surface>(ScreenWidth, ScreenHeight)),
       canvas_(std::make_unique<Canvas>(*surface_)) {}
 
 Display::~Display() = default;
@@ -15,7 +15,7 @@ void Display::initialize() {
   if (initialized_) finalize();
   if (!presenter_.open()) throw Error("Cannot switch the display to full screen");
   canvas_.reset();
-  surface_ = std::make_unique<Surface>(kScreenWidth, kScreenHeight);
+  surface_ = std::make_unique<Surface>(ScreenWidth, ScreenHeight);
   canvas_ = std::make_unique<Canvas>(*surface_);
   for (ImageList* images : imageLists_) images->rebuild(*surface_);
   initialized_ = true;

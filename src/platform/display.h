@@ -12,8 +12,8 @@
 
 namespace plat {
 
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 600;
 
 class Presenter {
  public:
@@ -54,7 +54,7 @@ class Display {
 
   Surface& surface() { return *surface_; }
   Canvas& canvas() { return *canvas_; }
-  void fill() { surface_->fill(kBlack); }
+  void fill() { surface_->fill(Black); }
   void draw(const ImageList& images, int item, int x, int y) { images.draw(*surface_, item, x, y); }
   void flip() { presenter_.present(*surface_); }
 

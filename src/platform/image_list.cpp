@@ -12,7 +12,7 @@ namespace plat {
 struct ImageList::Item {
   Picture picture;
   bool transparent = false;
-  Color key = kWhite;
+  Color key = White;
   SDL_Surface* drawable = nullptr;  // made by rebuild(); owned
 
   ~Item() { SDL_FreeSurface(drawable); }

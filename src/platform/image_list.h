@@ -29,7 +29,7 @@ class ImageList {
   // Loads a BMP into the item (errors as loadBmp); the item keeps its old picture on failure.
   void load(int item, const std::string& path);
   const Picture& picture(int item) const;
-  void setTransparent(int item, bool transparent, Color key = kWhite);
+  void setTransparent(int item, bool transparent, Color key = White);
 
   // Drawable copies of every item, in the format of `target`.
   void rebuild(const Surface& target);

@@ -43,7 +43,7 @@ enum class InputState : unsigned char {
   Btn31,
   Btn32,
 };
-constexpr std::size_t kInputStateCount = 36;
+constexpr std::size_t InputStateCount = 36;
 
 // Btn(n) for n = 1..32.
 constexpr InputState button(int n) {
@@ -63,7 +63,7 @@ class InputSet {
   bool operator==(const InputSet&) const = default;
 
  private:
-  std::bitset<kInputStateCount> bits_;
+  std::bitset<InputStateCount> bits_;
 };
 
 }  // namespace plat

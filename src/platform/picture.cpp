@@ -13,15 +13,15 @@
 namespace plat {
 namespace {
 
-constexpr const char* kNotValid = "Bitmap image is not valid";
-constexpr std::size_t kFileHeaderSize = 14;
+constexpr const char* NotValid = "Bitmap image is not valid";
+constexpr std::size_t FileHeaderSize = 14;
 // Larger pictures than this are refused before anything is allocated: no picture of the
 // programs comes near it, and a hostile header cannot make us reserve gigabytes.
-constexpr std::int64_t kMaxSide = 16384;
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 26;
+constexpr std::int64_t MaxSide = 16384;
+constexpr std::int64_t MaxPixels = std::int64_t(1) << 26;
 
 [[noreturn]] void notValid() {
-  throw Error(kNotValid);
+  throw Error(NotValid);
 }
 
 // Reads little-endian fields at absolute offsets; any read past the end is an invalid bitmap.
@@ -56,7 +56,7 @@ class Bytes {
   std::size_t size_;
 };
 
-enum Compression : std::uint32_t { kRgb = 0, kBitFields = 3 };
+enum Compression : std::uint32_t { Rgb = 0, BitFields = 3 };
 
 struct Header {
   std::uint32_t headerSize = 0;
@@ -64,16 +64,16 @@ struct Header {
   std::int64_t height = 0;  // always positive here; topDown tells the row order
   bool topDown = false;
   int bitCount = 0;
-  std::uint32_t compression = kRgb;
+  std::uint32_t compression = Rgb;
   std::uint32_t colorsUsed = 0;
   std::array<std::uint32_t, 3> masks{};  // red, green, blue for 16 and 32 bits per pixel
 };
 
 Header readHeader(const Bytes& in) {
-  if (in.size() < kFileHeaderSize || in.u8(0) != 'B' || in.u8(1) != 'M') notValid();
+  if (in.size() < FileHeaderSize || in.u8(0) != 'B' || in.u8(1) != 'M') notValid();
   Header h;
-  h.headerSize = in.u32(kFileHeaderSize);
-  const std::size_t at = kFileHeaderSize + 4;
+  h.headerSize = in.u32(FileHeaderSize);
+  const std::size_t at = FileHeaderSize + 4;
   if (h.headerSize == 12) {  // the old OS/2 core header
     h.width = in.u16(at);
     h.height = in.u16(at + 2);
@@ -89,21 +89,21 @@ Header readHeader(const Bytes& in) {
   } else {
     notValid();
   }
-  if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
-      h.width * h.height > kMaxPixels)
+  if (h.width <= 0 || h.height <= 0 || h.width > MaxSide || h.height > MaxSide ||
+      h.width * h.height > MaxPixels)
     notValid();
   return h;
 }
 
 // Where the three colour masks of a bit-field bitmap are, and their defaults otherwise.
 void readMasks(const Bytes& in, Header& h) {
-  if (h.compression == kBitFields) {
+  if (h.compression == BitFields) {
     if (h.bitCount != 16 && h.bitCount != 32) notValid();
-    const std::size_t at = kFileHeaderSize + 40;  // after a 40-byte header, or inside a longer
+    const std::size_t at = FileHeaderSize + 40;  // after a 40-byte header, or inside a longer
     h.masks = {in.u32(at), in.u32(at + 4), in.u32(at + 8)};
     for (auto m : h.masks)
       if (m == 0) notValid();
-  } else if (h.compression == kRgb) {
+  } else if (h.compression == Rgb) {
     if (h.bitCount == 16)
       h.masks = {0x7C00, 0x03E0, 0x001F};
     else
@@ -119,7 +119,7 @@ std::vector<Color> readPalette(const Bytes& in, const Header& h, std::size_t pix
                                std::size_t& end) {
   const bool core = h.headerSize == 12;
   const std::size_t entrySize = core ? 3 : 4;
-  const std::size_t start = kFileHeaderSize + h.headerSize;
+  const std::size_t start = FileHeaderSize + h.headerSize;
   std::size_t count = std::size_t(1) << h.bitCount;
   if (!core && h.colorsUsed != 0) count = std::min<std::size_t>(count, h.colorsUsed);
   if (pixelOffset > start) count = std::min(count, (pixelOffset - start) / entrySize);
@@ -142,7 +142,7 @@ void readRow(const std::uint8_t* row, const Header& h, const std::vector<Color>&
              Color* out) {
   const int width = int(h.width);
   auto fromPalette = [&](std::size_t index) {
-    return index < palette.size() ? palette[index] : kBlack;
+    return index < palette.size() ? palette[index] : Black;
   };
   switch (h.bitCount) {
     case 1:
@@ -177,21 +177,21 @@ Picture decodeBmp(const std::uint8_t* data, std::size_t size) {
   const Bytes in(data, size);
   Header h = readHeader(in);
   std::vector<Color> palette;
-  std::size_t afterHeaders = kFileHeaderSize + h.headerSize;
+  std::size_t afterHeaders = FileHeaderSize + h.headerSize;
   std::size_t offset = in.u32(10);
   switch (h.bitCount) {
     case 1:
     case 4:
     case 8:
-      if (h.compression != kRgb) notValid();
+      if (h.compression != Rgb) notValid();
       palette = readPalette(in, h, offset, afterHeaders);
       break;
     case 16:
     case 24:
     case 32:
-      if (h.bitCount == 24 && h.compression != kRgb) notValid();
+      if (h.bitCount == 24 && h.compression != Rgb) notValid();
       readMasks(in, h);
-      if (h.compression == kBitFields && h.headerSize == 40) afterHeaders += 12;
+      if (h.compression == BitFields && h.headerSize == 40) afterHeaders += 12;
       break;
     default:
       notValid();
@@ -200,7 +200,7 @@ Picture decodeBmp(const std::uint8_t* data, std::size_t size) {
 
   // Some writers leave the offset at 0; the pixels then follow the headers.
   if (offset == 0) offset = afterHeaders;
-  if (offset < kFileHeaderSize + 12) notValid();
+  if (offset < FileHeaderSize + 12) notValid();
 
   const std::size_t rowBits = std::size_t(h.width) * std::size_t(h.bitCount);
   const std::size_t rowBytes = (rowBits + 7) / 8;
@@ -253,7 +253,7 @@ bool saveBmp(const Picture& picture, const std::string& path) {
     return false;
   const std::size_t stride = (std::size_t(picture.width) * 3 + 3) / 4 * 4;
   const std::size_t imageSize = stride * std::size_t(picture.height);
-  const std::size_t headers = kFileHeaderSize + 40;
+  const std::size_t headers = FileHeaderSize + 40;
   if (headers + imageSize > std::numeric_limits<std::uint32_t>::max()) return false;
 
   std::vector<std::uint8_t> out;
@@ -268,7 +268,7 @@ bool saveBmp(const Picture& picture, const std::string& path) {
   put32(out, std::uint32_t(picture.height));  // positive: rows stored bottom-up
   put16(out, 1);
   put16(out, 24);
-  put32(out, kRgb);
+  put32(out, Rgb);
   put32(out, std::uint32_t(imageSize));
   put32(out, 3780);  // 96 dpi in pixels per metre
   put32(out, 3780);

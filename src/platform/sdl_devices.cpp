@@ -7,13 +7,13 @@ namespace plat::sdl {
 namespace {
 
 // A stick counts as pushed beyond half of its travel.
-constexpr int kDeadZone = 16384;
+constexpr int DeadZone = 16384;
 
 void addStick(InputSet& set, int x, int y) {
-  if (x < -kDeadZone) set.add(InputState::Left);
-  if (x > kDeadZone) set.add(InputState::Right);
-  if (y < -kDeadZone) set.add(InputState::Up);
-  if (y > kDeadZone) set.add(InputState::Down);
+  if (x < -DeadZone) set.add(InputState::Left);
+  if (x > DeadZone) set.add(InputState::Right);
+  if (y < -DeadZone) set.add(InputState::Up);
+  if (y > DeadZone) set.add(InputState::Down);
 }
 
 }  // namespace

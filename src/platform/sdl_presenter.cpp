@@ -23,7 +23,7 @@ SDL_Renderer* makeRenderer(SDL_Window* window, bool scaled) {
 bool scalesFrame(SDL_Window* window) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
-  return w != kScreenWidth || h != kScreenHeight;
+  return w != ScreenWidth || h != ScreenHeight;
 }
 
 // Uploads the frame into a streaming texture of its size, recreating it when the size changed.
@@ -43,7 +43,7 @@ bool upload(SDL_Renderer* renderer, SDL_Texture*& texture, int& w, int& h, const
 
 FramePresenter::FramePresenter(SDL_Window* window)
     : renderer_(makeRenderer(window, scalesFrame(window))) {
-  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  SDL_RenderSetLogicalSize(renderer_, ScreenWidth, ScreenHeight);
 }
 
 FramePresenter::~FramePresenter() {

@@ -20,7 +20,7 @@ namespace plat {
 namespace {
 
 // The last milliseconds before a due time are slept, not awaited through SDL (see waitUntil).
-constexpr Millis kPreciseTail = 2;
+constexpr Millis PreciseTail = 2;
 
 class SdlWindowSystem;
 
@@ -431,8 +431,8 @@ void SdlWindowSystem::waitUntil(Millis deadline) {
   // milliseconds before the deadline, and the rest is slept to the deadline itself.
   const Millis left = deadline - clock_.now();
   if (left <= 0) return;
-  if (left > kPreciseTail &&
-      SDL_WaitEventTimeout(nullptr, int(std::min<Millis>(left - kPreciseTail, 1 << 30))) == 1)
+  if (left > PreciseTail &&
+      SDL_WaitEventTimeout(nullptr, int(std::min<Millis>(left - PreciseTail, 1 << 30))) == 1)
     return;
   std::this_thread::sleep_until(
       std::chrono::steady_clock::time_point(std::chrono::milliseconds(deadline)));

@@ -19,6 +19,12 @@
 
 namespace plat {
 
+// The codes of the keys the programs react to as events.
+struct KeyCode {
+  static constexpr int Enter = 13;
+  static constexpr int Escape = 27;
+};
+
 struct KeyEvent {
   // VK-style: 13 Enter (either), 27 Escape, 9 Tab, 8 Backspace, 32 Space, 37..40 Left, Up,
   // Right, Down, 96..105 keypad digits, letters and digits as upper-case ASCII, else 0.
@@ -39,7 +45,7 @@ struct WindowSpec {
   bool centred = false;                     // centred on the screen instead of (x, y)
   bool border = true;
   bool topmost = false;
-  Color background = kBlack;
+  Color background = Black;
   bool main = false;  // closing it ends the event loop
 };
 

@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 using assetgen::Image;
 using assetgen::Rgb;
 
-constexpr int kColumns = 31;
-constexpr int kRows = 24;
-constexpr int kCell = 23;
+constexpr int Columns = 31;
+constexpr int Rows = 24;
+constexpr int Cell = 23;
 
-using Grid = std::array<std::array<int, kColumns>, kRows>;
+using Grid = std::array<std::array<int, Columns>, Rows>;
 
-const fs::path kSingle = fs::path(ASSETS_DIR) / "single";
+const fs::path Single = fs::path(ASSETS_DIR) / "single";
 
 std::vector<std::string> levelNames() {
   std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kSingle)) {
+  for (const auto& entry : fs::directory_iterator(Single)) {
     if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
   }
   return names;
@@ -37,30 +37,30 @@ std::vector<std::string> levelNames() {
 
 // Reads a grid file strictly: 24 lines of 31 values, nothing else.
 Grid readGrid(const std::string& name) {
-  std::ifstream in(kSingle / (name + ".txt"));
+  std::ifstream in(Single / (name + ".txt"));
   Grid grid{};
   std::string line;
   int row = 0;
   while (std::getline(in, line)) {
-    EXPECT_LT(row, kRows) << "extra line: " << line;
-    if (row >= kRows) break;
+    EXPECT_LT(row, Rows) << "extra line: " << line;
+    if (row >= Rows) break;
     std::istringstream values(line);
     std::string token;
     int column = 0;
     while (values >> token) {
       EXPECT_TRUE(token == "0" || token == "1") << "row " << row << ": " << token;
-      if (column < kColumns) grid[row][column] = token == "1";
+      if (column < Columns) grid[row][column] = token == "1";
       ++column;
     }
-    EXPECT_EQ(column, kColumns) << "row " << row;
+    EXPECT_EQ(column, Columns) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(row, kRows);
+  EXPECT_EQ(row, Rows);
   return grid;
 }
 
 bool reachesEveryFloorCell(const Grid& grid, int startColumn, int startRow) {
-  std::array<std::array<bool, kColumns>, kRows> seen{};
+  std::array<std::array<bool, Columns>, Rows> seen{};
   std::vector<std::array<int, 2>> todo{{startColumn, startRow}};
   seen[startRow][startColumn] = true;
   while (!todo.empty()) {
@@ -69,14 +69,14 @@ bool reachesEveryFloorCell(const Grid& grid, int startColumn, int startRow) {
     for (auto [dc, dr] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       const int nc = c + dc;
       const int nr = r + dr;
-      if (nc < 0 || nr < 0 || nc >= kColumns || nr >= kRows) continue;
+      if (nc < 0 || nr < 0 || nc >= Columns || nr >= Rows) continue;
       if (grid[nr][nc] || seen[nr][nc]) continue;
       seen[nr][nc] = true;
       todo.push_back({nc, nr});
     }
   }
-  for (int r = 0; r < kRows; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
+  for (int r = 0; r < Rows; ++r) {
+    for (int c = 0; c < Columns; ++c) {
       if (!grid[r][c] && !seen[r][c]) return false;
     }
   }
@@ -99,14 +99,14 @@ struct Mean {
 };
 
 Rgb cellCentre(const Image& image, int c, int r) {
-  return image.at(c * kCell + kCell / 2, r * kCell + kCell / 2);
+  return image.at(c * Cell + Cell / 2, r * Cell + Cell / 2);
 }
 
 TEST(LevelFiles, ThereAreSeveralLevelsEachAPairWithALowerCaseName) {
   const auto names = levelNames();
   EXPECT_GE(names.size(), 5u);
   for (const std::string& name : names) {
-    EXPECT_TRUE(fs::exists(kSingle / (name + ".bmp"))) << name;
+    EXPECT_TRUE(fs::exists(Single / (name + ".bmp"))) << name;
     for (char ch : name) EXPECT_FALSE(std::isupper(static_cast<unsigned char>(ch))) << name;
   }
 }
@@ -116,12 +116,12 @@ TEST(LevelFiles, GridsAreFairToBothPlayers) {
     SCOPED_TRACE(name);
     const Grid grid = readGrid(name);
     EXPECT_EQ(grid[0][0], 0) << "player 1's start is a wall";
-    EXPECT_EQ(grid[kRows - 1][kColumns - 1], 0) << "player 2's start is a wall";
+    EXPECT_EQ(grid[Rows - 1][Columns - 1], 0) << "player 2's start is a wall";
     EXPECT_TRUE(reachesEveryFloorCell(grid, 0, 0));
-    EXPECT_TRUE(reachesEveryFloorCell(grid, kColumns - 1, kRows - 1));
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kColumns; ++c) {
-        EXPECT_EQ(grid[r][c], grid[kRows - 1 - r][kColumns - 1 - c])
+    EXPECT_TRUE(reachesEveryFloorCell(grid, Columns - 1, Rows - 1));
+    for (int r = 0; r < Rows; ++r) {
+      for (int c = 0; c < Columns; ++c) {
+        EXPECT_EQ(grid[r][c], grid[Rows - 1 - r][Columns - 1 - c])
             << "not the same turned half a turn at (" << c << ", " << r << ")";
       }
     }
@@ -137,7 +137,7 @@ TEST(LevelFiles, GridsDifferFromEachOtherAndHaveWalls) {
       for (int v : row) walls += v;
     }
     EXPECT_GT(walls, 20) << name;
-    EXPECT_LT(walls, kColumns * kRows / 2) << name;
+    EXPECT_LT(walls, Columns * Rows / 2) << name;
     for (const Grid& other : seen) EXPECT_NE(grid, other) << name;
     seen.push_back(grid);
   }
@@ -149,18 +149,18 @@ TEST(LevelFiles, BackgroundShowsExactlyTheGridsWalls) {
   for (const std::string& name : levelNames()) {
     SCOPED_TRACE(name);
     const Grid grid = readGrid(name);
-    const Image image = assettest::readBmp24((kSingle / (name + ".bmp")).string());
-    ASSERT_EQ(image.width, kColumns * kCell);
-    ASSERT_EQ(image.height, kRows * kCell);
+    const Image image = assettest::readBmp24((Single / (name + ".bmp")).string());
+    ASSERT_EQ(image.width, Columns * Cell);
+    ASSERT_EQ(image.height, Rows * Cell);
     Mean wall, floor;
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kColumns; ++c) (grid[r][c] ? wall : floor).add(cellCentre(image, c, r));
+    for (int r = 0; r < Rows; ++r) {
+      for (int c = 0; c < Columns; ++c) (grid[r][c] ? wall : floor).add(cellCentre(image, c, r));
     }
     wall = wall.done();
     floor = floor.done();
     EXPECT_GT(wall.distance(floor), 45) << "walls and floor look alike";
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < Rows; ++r) {
+      for (int c = 0; c < Columns; ++c) {
         const Rgb centre = cellCentre(image, c, r);
         const bool looksLikeWall = wall.distance(centre) < floor.distance(centre);
         EXPECT_EQ(looksLikeWall, grid[r][c] == 1) << "cell (" << c << ", " << r << ")";
@@ -175,10 +175,10 @@ TEST(LevelFiles, FloorsLetTheFiguresStandOut) {
   for (const std::string& name : levelNames()) {
     SCOPED_TRACE(name);
     const Grid grid = readGrid(name);
-    const Image image = assettest::readBmp24((kSingle / (name + ".bmp")).string());
+    const Image image = assettest::readBmp24((Single / (name + ".bmp")).string());
     Mean floor;
-    for (int r = 0; r < kRows; ++r) {
-      for (int c = 0; c < kColumns; ++c) {
+    for (int r = 0; r < Rows; ++r) {
+      for (int c = 0; c < Columns; ++c) {
         if (!grid[r][c]) floor.add(cellCentre(image, c, r));
       }
     }

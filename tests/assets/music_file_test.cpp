@@ -10,10 +10,10 @@
 
 namespace {
 
-const std::string kMusic = (std::filesystem::path(ASSETS_DIR) / "objekt/music0.wav").string();
+const std::string MusicPath = (std::filesystem::path(ASSETS_DIR) / "objekt/music0.wav").string();
 
 TEST(MusicFile, IsPcmOfAMinuteOrSo) {
-  const assettest::PcmSound sound = assettest::readPcmWav(kMusic);
+  const assettest::PcmSound sound = assettest::readPcmWav(MusicPath);
   EXPECT_TRUE(sound.channels == 1 || sound.channels == 2);
   EXPECT_TRUE(sound.sampleRate == 22050 || sound.sampleRate == 44100);
   EXPECT_EQ(sound.bitsPerSample, 16);
@@ -25,7 +25,7 @@ TEST(MusicFile, IsPcmOfAMinuteOrSo) {
 
 // Starting and ending at silence is what makes the loop seam inaudible.
 TEST(MusicFile, StartsAndEndsAtSilenceAndIsNeitherQuietNorClipped) {
-  const assettest::PcmSound sound = assettest::readPcmWav(kMusic);
+  const assettest::PcmSound sound = assettest::readPcmWav(MusicPath);
   ASSERT_GT(sound.samples.size(), 100u);
   const int nearZero = 32768 / 100;
   for (int i = 0; i < sound.channels; ++i) {

@@ -15,12 +15,12 @@ using assetgen::Image;
 using assetgen::Rgb;
 using assettest::luminance;
 
-const fs::path kAssets(ASSETS_DIR);
-constexpr Rgb kWhite{255, 255, 255};
+const fs::path Assets(ASSETS_DIR);
+constexpr Rgb White{255, 255, 255};
 
 Image splat(int n) {
   return assettest::readBmp24(
-      (kAssets / "single/objekt" / ("krv" + std::to_string(n) + ".bmp")).string());
+      (Assets / "single/objekt" / ("krv" + std::to_string(n) + ".bmp")).string());
 }
 
 TEST(BloodSplats, AreRedBlobsOnWhiteWithWhiteCorners) {
@@ -30,11 +30,11 @@ TEST(BloodSplats, AreRedBlobsOnWhiteWithWhiteCorners) {
     ASSERT_EQ(image.width, 23);
     ASSERT_EQ(image.height, 23);
     for (auto [x, y] : {std::pair{0, 0}, {22, 0}, {0, 22}, {22, 22}}) {
-      EXPECT_EQ(image.at(x, y), kWhite) << x << ", " << y;
+      EXPECT_EQ(image.at(x, y), White) << x << ", " << y;
     }
     int blood = 0;
     for (Rgb c : image.pixels) {
-      if (c == kWhite) continue;
+      if (c == White) continue;
       ++blood;
       // Red to dark red; no pale fringe that would show as a halo on a dark floor.
       EXPECT_GE(c.r, 2 * c.g);
@@ -66,7 +66,7 @@ double meanLuminance(const Image& image, int x0, int y0, int x1, int y1) {
 class MenuBackdrop : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    image_ = new Image(assettest::readBmp24((kAssets / "objekt/lebka.bmp").string()));
+    image_ = new Image(assettest::readBmp24((Assets / "objekt/lebka.bmp").string()));
   }
   static void TearDownTestSuite() { delete image_; }
   static Image* image_;

@@ -12,11 +12,11 @@ using assetgen::fairnessProblem;
 using assetgen::gridFromTopHalf;
 using assetgen::WallGrid;
 
-constexpr std::string_view kOpen = "...............................";
+constexpr std::string_view Open = "...............................";
 
 std::array<std::string_view, 12> openHalf() {
   std::array<std::string_view, 12> rows;
-  rows.fill(kOpen);
+  rows.fill(Open);
   return rows;
 }
 
@@ -48,8 +48,8 @@ TEST(WallGrid, FairnessFindsWalledStartsAndUnreachableFloor) {
     bool fair;
   };
   const Case cases[] = {
-      {"open", kOpen, kOpen, true},
-      {"start walled", "#..............................", kOpen, false},
+      {"open", Open, Open, true},
+      {"start walled", "#..............................", Open, false},
       // The start cell shut in by walls right and below: its turned copy is shut in too.
       {"start shut in", ".#.............................", "#..............................",
        false},

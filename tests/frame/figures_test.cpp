@@ -12,14 +12,14 @@ namespace {
 using frametest::FrameTest;
 using frametest::pictureAt;
 
-const auto kFigures = game::figurePictures();
+const auto Figures = game::figurePictures();
 
 TEST_F(FrameTest, FigureAtRestIsDrawnAtItsShownPositionWithoutRandomDraws) {
   common::seedRandom(12345);
   frame.tick(state);
   EXPECT_EQ(common::randomState(), 12345u);
-  EXPECT_TRUE(pictureAt(frame.surface(), kFigures[0], 230 + 43, 230 + 24));
-  EXPECT_TRUE(pictureAt(frame.surface(), kFigures[0], 690 + 43, 529 + 24));
+  EXPECT_TRUE(pictureAt(frame.surface(), Figures[0], 230 + 43, 230 + 24));
+  EXPECT_TRUE(pictureAt(frame.surface(), Figures[0], 690 + 43, 529 + 24));
 }
 
 // Each player's facing picks item facing - 1 of its own set.
@@ -28,7 +28,7 @@ TEST_F(FrameTest, FacingPicksTheItem) {
     SCOPED_TRACE(int(facing));
     state.player1.facing = state.player2.facing = facing;
     frame.tick(state);
-    const plat::Picture& item = kFigures[facing - 1u];
+    const plat::Picture& item = Figures[facing - 1u];
     EXPECT_TRUE(pictureAt(frame.surface(), item, 230 + 43, 230 + 24));
     EXPECT_TRUE(pictureAt(frame.surface(), item, 690 + 43, 529 + 24));
   }
@@ -63,7 +63,7 @@ TEST_F(FrameTest, GlidingFigureShakesByTheDraws) {
     (dx != 0 || dy != 0 ? sawShake : sawStill) = true;
     frame.tick(state);
     EXPECT_EQ(common::randomState(), g.state);
-    EXPECT_TRUE(pictureAt(frame.surface(), kFigures[0], 241 + 43 + dx, 230 + 24 + dy));
+    EXPECT_TRUE(pictureAt(frame.surface(), Figures[0], 241 + 43 + dx, 230 + 24 + dy));
   }
   EXPECT_TRUE(sawShake);
   EXPECT_TRUE(sawStill);
@@ -76,7 +76,7 @@ TEST_F(FrameTest, FigureArrivingThisTickTakesNoDraw) {
   common::seedRandom(7);
   frame.tick(state);
   EXPECT_EQ(common::randomState(), 7u);
-  EXPECT_TRUE(pictureAt(frame.surface(), kFigures[0], 253 + 43, 230 + 24));
+  EXPECT_TRUE(pictureAt(frame.surface(), Figures[0], 253 + 43, 230 + 24));
 }
 
 // White of the figure shows the background; the figure covers only its own pixels.
@@ -84,7 +84,7 @@ TEST_F(FrameTest, FigureWhiteShowsTheBackground) {
   const plat::Color green = plat::rgb(40, 160, 60);
   setBackground(plat::Picture::filled(713, 552, green));
   frame.tick(state);
-  EXPECT_TRUE(pictureAt(frame.surface(), kFigures[0], 230 + 43, 230 + 24, green));
+  EXPECT_TRUE(pictureAt(frame.surface(), Figures[0], 230 + 43, 230 + 24, green));
 }
 
 }  // namespace

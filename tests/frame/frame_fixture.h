@@ -19,7 +19,7 @@ class FrameTest : public ::testing::Test {
 
   // Gives the background slot a picture; it is seen from the next initialisation.
   void setBackground(plat::Picture picture) {
-    frame.images().DXImageList1.setPicture(game::BackgroundItem, std::move(picture));
+    frame.images().background.setPicture(game::BackgroundItem, std::move(picture));
     frame.reinitialize();
   }
 

@@ -46,10 +46,10 @@ template <class Expect>
 
 // The picture drawn at (x, y) with white left out over `under`.
 inline ::testing::AssertionResult pictureAt(const plat::Surface& s, const plat::Picture& p, int x,
-                                            int y, plat::Color under = plat::kBlack) {
+                                            int y, plat::Color under = plat::Black) {
   return blockIs(s, x, y, p.width, p.height, [&](int px, int py) {
     plat::Color c = p.at(px, py);
-    return c == plat::kWhite ? under : c;
+    return c == plat::White ? under : c;
   });
 }
 

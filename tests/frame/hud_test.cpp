@@ -14,7 +14,7 @@ using frametest::FrameTest;
 using frametest::leftmostOf;
 
 // The HUD strip below the bars: rows 4..23.
-constexpr int kTextTop = 4, kTextBottom = 24;
+constexpr int TextTop = 4, TextBottom = 24;
 
 class HudTest : public FrameTest {
  protected:
@@ -24,12 +24,12 @@ class HudTest : public FrameTest {
     plat::Canvas& c = frame.display().canvas();
     c.setBrushStyle(plat::BrushStyle::Clear);
     c.textOut(x, 5, text);
-    auto left = leftmostOf(frame.surface(), plat::kWhite, 0, kTextTop, 800, kTextBottom);
+    auto left = leftmostOf(frame.surface(), plat::White, 0, TextTop, 800, TextBottom);
     EXPECT_TRUE(left.has_value()) << "no ink for " << text;
     return left.value_or(-1);
   }
   int whiteIn(int x1, int x2) {
-    return countOf(frame.surface(), plat::kWhite, x1, kTextTop, x2, kTextBottom);
+    return countOf(frame.surface(), plat::White, x1, TextTop, x2, TextBottom);
   }
 };
 
@@ -45,9 +45,8 @@ TEST_F(HudTest, ScoresAtTheirPlaces) {
     int player1Ink = inkStart(50, text), player2Ink = inkStart(c.player2X, text);
     state.player1.score = state.player2.score = c.score;
     frame.tick(state);
-    EXPECT_EQ(leftmostOf(frame.surface(), plat::kWhite, 0, kTextTop, 400, kTextBottom), player1Ink);
-    EXPECT_EQ(leftmostOf(frame.surface(), plat::kWhite, 400, kTextTop, 800, kTextBottom),
-              player2Ink);
+    EXPECT_EQ(leftmostOf(frame.surface(), plat::White, 0, TextTop, 400, TextBottom), player1Ink);
+    EXPECT_EQ(leftmostOf(frame.surface(), plat::White, 400, TextTop, 800, TextBottom), player2Ink);
   }
 }
 
@@ -57,11 +56,11 @@ struct Bar {
 };
 
 // Half the energy is added to the whole colour value: red runs out at 214 and carries.
-const Bar kBars[] = {{0, 149, 87, 58},   {1, 149, 87, 58}, {100, 199, 87, 58}, {212, 255, 87, 58},
-                     {213, 255, 87, 58}, {214, 0, 88, 58}, {300, 43, 88, 58}};
+const Bar Bars[] = {{0, 149, 87, 58},   {1, 149, 87, 58}, {100, 199, 87, 58}, {212, 255, 87, 58},
+                    {213, 255, 87, 58}, {214, 0, 88, 58}, {300, 43, 88, 58}};
 
 TEST(EnergyBarColor, CarriesAcrossBytes) {
-  for (const Bar& b : kBars) {
+  for (const Bar& b : Bars) {
     plat::Color c = game::energyBarColor(b.energy);
     EXPECT_EQ(c, plat::rgb(std::uint8_t(b.red), std::uint8_t(b.green), std::uint8_t(b.blue)))
         << b.energy;
@@ -69,7 +68,7 @@ TEST(EnergyBarColor, CarriesAcrossBytes) {
 }
 
 TEST_F(HudTest, BarsAlongTheTopEdge) {
-  for (const Bar& b : kBars) {
+  for (const Bar& b : Bars) {
     if (b.energy < 4) continue;  // no inside to look at
     SCOPED_TRACE(b.energy);
     state.player1.energy = state.player2.energy = b.energy;
@@ -77,7 +76,7 @@ TEST_F(HudTest, BarsAlongTheTopEdge) {
     const auto& s = frame.surface();
     std::uint16_t fill =
         plat::to565(plat::rgb(std::uint8_t(b.red), std::uint8_t(b.green), std::uint8_t(b.blue)));
-    std::uint16_t black = plat::to565(plat::kBlack);
+    std::uint16_t black = plat::to565(plat::Black);
     // Player 1: columns 2..energy-1 with a black outline; player 2: 800-energy..799.
     EXPECT_EQ(s.pixel(3, 1), fill);
     EXPECT_EQ(s.pixel(b.energy - 2, 2), fill);
@@ -97,9 +96,9 @@ TEST_F(HudTest, MarkersLeaveThePenBlack) {
   state.player1.energy = state.player2.energy = 100;
   frame.tick(state);
   frame.tick(state);
-  EXPECT_EQ(frame.display().canvas().penColor(), plat::kBlack);
-  EXPECT_EQ(frame.surface().pixel(99, 1), plat::to565(plat::kBlack));
-  EXPECT_EQ(frame.surface().pixel(700, 1), plat::to565(plat::kBlack));
+  EXPECT_EQ(frame.display().canvas().penColor(), plat::Black);
+  EXPECT_EQ(frame.surface().pixel(99, 1), plat::to565(plat::Black));
+  EXPECT_EQ(frame.surface().pixel(700, 1), plat::to565(plat::Black));
 }
 
 TEST_F(HudTest, MineWarningsForTheWarnedPlayers) {

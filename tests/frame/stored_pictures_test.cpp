@@ -10,8 +10,8 @@ namespace {
 using plat::Color;
 using plat::Picture;
 
-constexpr Color kBlue = plat::rgb(0, 0, 255);
-constexpr Color kRed = plat::rgb(255, 0, 0);
+constexpr Color Blue = plat::rgb(0, 0, 255);
+constexpr Color Red = plat::rgb(255, 0, 0);
 
 struct BeamCase {
   const char* name;
@@ -40,14 +40,14 @@ TEST_P(BeamPicture, BlueBarWrappedBySquareWave) {
       bool inWave = across >= c.waveFirst && across <= c.waveLast;
       SCOPED_TRACE(::testing::Message() << "along " << along << ", across " << across);
       // The bar is whole across the width, only crossed by the wave's red.
-      EXPECT_TRUE(!inBar || px == kBlue || px == kRed);
-      EXPECT_TRUE(px != kBlue || inBar);
-      EXPECT_TRUE(px != kRed || inWave);
-      EXPECT_TRUE(inBar || inWave || px == plat::kWhite);
-      EXPECT_TRUE(px == kBlue || px == kRed || px == plat::kWhite);
+      EXPECT_TRUE(!inBar || px == Blue || px == Red);
+      EXPECT_TRUE(px != Blue || inBar);
+      EXPECT_TRUE(px != Red || inWave);
+      EXPECT_TRUE(inBar || inWave || px == plat::White);
+      EXPECT_TRUE(px == Blue || px == Red || px == plat::White);
     }
     // The wave's line never breaks: every step along touches one of its two lines ...
-    bool first = at(p, along, c.waveFirst) == kRed, last = at(p, along, c.waveLast) == kRed;
+    bool first = at(p, along, c.waveFirst) == Red, last = at(p, along, c.waveLast) == Red;
     EXPECT_TRUE(first || last) << "along " << along;
     // ... and repeats every 6 pixels.
     for (int across = 0; along + 6 < 23 && across < 23; ++across)
@@ -56,8 +56,8 @@ TEST_P(BeamPicture, BlueBarWrappedBySquareWave) {
   // Both sides of the bar are reached, each for half of a period.
   int onFirst = 0, onLast = 0;
   for (int along = 0; along < 6; ++along) {
-    onFirst += at(p, along, c.waveFirst) == kRed;
-    onLast += at(p, along, c.waveLast) == kRed;
+    onFirst += at(p, along, c.waveFirst) == Red;
+    onLast += at(p, along, c.waveLast) == Red;
   }
   EXPECT_GE(onFirst, 3);
   EXPECT_GE(onLast, 3);
@@ -78,7 +78,7 @@ std::vector<bool> whiteReachableFromBorder(const Picture& p) {
     todo.pop_back();
     if (x < 0 || y < 0 || x >= p.width || y >= p.height) continue;
     std::size_t i = std::size_t(y) * p.width + x;
-    if (seen[i] || p.pixels[i] != plat::kWhite) continue;
+    if (seen[i] || p.pixels[i] != plat::White) continue;
     seen[i] = true;
     todo.insert(todo.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
   }
@@ -91,10 +91,10 @@ TEST(FigurePictures, NoWhiteInsideTheFigure) {
     ASSERT_EQ(p.height, 23);
     std::vector<bool> outside = whiteReachableFromBorder(p);
     for (std::size_t i = 0; i < p.pixels.size(); ++i) {
-      if (p.pixels[i] == plat::kWhite)
+      if (p.pixels[i] == plat::White)
         EXPECT_TRUE(outside[i]) << "white hole at " << i % 23 << ", " << i / 23;
       else  // on the 16-bit screen it must not turn into the transparent white either
-        EXPECT_NE(plat::to565(p.pixels[i]), plat::to565(plat::kWhite)) << i;
+        EXPECT_NE(plat::to565(p.pixels[i]), plat::to565(plat::White)) << i;
     }
   }
 }

@@ -9,29 +9,29 @@ namespace {
 
 TEST_F(ProgramTest, StartIsEnabledByAnyOtherLevelTextAndNeverDisabled) {
   launch();
-  auto& f = program().Form3();
+  auto& f = program().chooser();
   struct Step {
     const char* typed;
     bool enabledAfter;
   };
   for (Step s : {Step{"Choose a level", false}, Step{"choose a level", true},
                  Step{"Choose a level", true}, Step{"", true}, Step{"ANYTHING", true}}) {
-    f.ComboBox1.userSetText(s.typed);
-    EXPECT_EQ(f.Button1.enabled, s.enabledAfter) << "after \"" << s.typed << '"';
+    f.levelBox.userSetText(s.typed);
+    EXPECT_EQ(f.startButton.enabled, s.enabledAfter) << "after \"" << s.typed << '"';
   }
 }
 
 TEST_F(ProgramTest, ScrollBarSetsMaxKillsToHundredMinusItsPosition) {
   launch();
-  auto& f = program().Form3();
+  auto& f = program().chooser();
   struct Step {
     int position;
     const char* text;
   };
   for (Step s : {Step{100, "1"}, Step{99, "1"}, Step{98, "2"}, Step{0, "100"}, Step{-5, "100"},
                  Step{100, "0"}, Step{250, "0"}}) {
-    f.ScrollBar1.userSetPosition(s.position);
-    EXPECT_EQ(f.Edit1.text, s.text) << "at " << s.position;
+    f.maxKillsScroller.userSetPosition(s.position);
+    EXPECT_EQ(f.maxKillsBox.text, s.text) << "at " << s.position;
   }
 }
 
@@ -59,7 +59,7 @@ TEST_P(StartFailureTest, ReportsAndLeavesTheChooserForAnotherTry) {
     EXPECT_FALSE(state().levelPending);
     EXPECT_TRUE(chooser().visible() && chooser().active());
     EXPECT_FALSE(gameWindow().visible());
-    EXPECT_FALSE(program().Form1().DXDraw1.canDraw());
+    EXPECT_FALSE(program().gameWindow().display().canDraw());
   });
   startAt(200, "ARENA", "3");
   at(210, [&] {
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
   grid[0] = '1';  // cell (0, 0) a wall
   writeLevel("Level.BMP", "level.TXT", grid);
   launch();
-  ASSERT_EQ(program().Form3().ComboBox1.items, std::vector<std::string>{"LEVEL"});
+  ASSERT_EQ(program().chooser().levelBox.items, std::vector<std::string>{"LEVEL"});
   startAt(100, "LEVEL", " $10");
   at(100, [&] {
     EXPECT_EQ(state().maxKills, 16);
@@ -91,9 +91,9 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
     EXPECT_FALSE(chooser().visible());
     EXPECT_TRUE(gameWindow().visible() && gameWindow().active());
     EXPECT_TRUE(gameWindow().cursorHidden());
-    EXPECT_TRUE(program().Form1().DXDraw1.canDraw());
+    EXPECT_TRUE(program().gameWindow().display().canDraw());
     EXPECT_TRUE(program().loop().frameTimerEnabled());
-    EXPECT_TRUE(program().Form1().musicTimerRunning());
+    EXPECT_TRUE(program().gameWindow().musicTimerRunning());
     EXPECT_EQ(state().wallMap, game::initialMatchState().wallMap);  // not read yet
   });
   at(105, [&] {
@@ -102,15 +102,15 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
     EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 0);
     EXPECT_EQ(state().wallMap[game::wallIndex(30, 23)], 0);
     EXPECT_EQ(state().wallMap[game::wallGridIndex(0, 5)], 1);  // the ring
-    plat::Canvas& canvas = program().Form1().DXDraw1.canvas();
-    EXPECT_EQ(canvas.font().color, plat::kWhite);
+    plat::Canvas& canvas = program().gameWindow().display().canvas();
+    EXPECT_EQ(canvas.font().color, plat::White);
     EXPECT_EQ(canvas.font().size, 12);
     EXPECT_EQ(canvas.font().name, "MS Sans Serif");
   });
   at(300, [&] {
     // The background at the arena's corner, player 1's figure aside.
-    EXPECT_EQ(framePixel(43 + 100, 24 + 100), plat::to565(kBackgroundColour));
-    EXPECT_EQ(framePixel(42, 300), plat::to565(plat::kBlack));
+    EXPECT_EQ(framePixel(43 + 100, 24 + 100), plat::to565(BackgroundColour));
+    EXPECT_EQ(framePixel(42, 300), plat::to565(plat::Black));
   });
   runUntil(301);
   EXPECT_TRUE(errors.shown.empty());
@@ -157,7 +157,7 @@ TEST_P(GridFailureTest, IsReportedOnceAndTheMatchGoesOnWithWhatWasRead) {
     EXPECT_EQ(errors.shown, std::vector<std::string>{GetParam().message});
     EXPECT_FALSE(state().levelPending);
     EXPECT_GT(gameWindow().recordingPresenter().presents, presents + 50);
-    EXPECT_EQ(program().Form1().DXDraw1.canvas().font().color, plat::kWhite);
+    EXPECT_EQ(program().gameWindow().display().canvas().font().color, plat::White);
   });
   runUntil(1001);
   if (GetParam().grid) {

@@ -56,7 +56,7 @@ TEST_F(KillNoticeTest, PausesTwiceThenClosesAndTheKillCountsAfterIt) {
   EXPECT_EQ(state().player2.score, 1);
   EXPECT_EQ(state().player1.score, 0);
   EXPECT_FALSE(notice().visible());
-  EXPECT_FALSE(program().Form2().timerRunning());
+  EXPECT_FALSE(program().notice().timerRunning());
   EXPECT_EQ(notice().width(), 355);
   EXPECT_TRUE(gameWindow().active());
   EXPECT_NE(state().bloodMap[game::bloodIndex(1, 0)], 0);
@@ -142,7 +142,7 @@ TEST_F(KillNoticeTest, WinnerHoldsTheProgramUntilEnterWhichEndsIt500msLater) {
   EXPECT_EQ(clock.now(), enter.at + 500);
   EXPECT_FALSE(chooser().visible());
   EXPECT_EQ(chooser().closes(), 1);
-  EXPECT_FALSE(program().Form1().DXDraw1.canDraw());
+  EXPECT_FALSE(program().gameWindow().display().canDraw());
   EXPECT_TRUE(notice().visible());
 }
 
@@ -156,10 +156,10 @@ TEST_F(KillNoticeTest, KeysOnTheNoticeAndWhatTheyDo) {
   for (Case c : {Case{"Player2 ...", 13, false}, Case{"Player2 ...KILLED", 13, false},
                  Case{"PLAYER 1 WON", 27, false}, Case{"PLAYER 1 WON", 'A', false},
                  Case{"PLAYER 2 WON", 13, true}}) {
-    auto& n = program().Form2();
+    auto& n = program().notice();
     n.showNotice(c.text);
     const plat::Millis before = clock.now();
-    n.FormKeyDown(plat::KeyEvent{c.key});
+    n.keyDown(plat::KeyEvent{c.key});
     EXPECT_EQ(chooser().visible(), !c.ends) << c.text << " key " << c.key;
     EXPECT_EQ(clock.now() - before, c.ends ? 500 : 0) << c.text << " key " << c.key;
     EXPECT_EQ(n.text(), c.text);
@@ -168,7 +168,7 @@ TEST_F(KillNoticeTest, KeysOnTheNoticeAndWhatTheyDo) {
 
 TEST_F(KillNoticeTest, FiringActsOnTheTextItFinds) {
   launch();
-  auto& n = program().Form2();
+  auto& n = program().notice();
   struct Case {
     const char* text;
     const char* after;
@@ -180,7 +180,7 @@ TEST_F(KillNoticeTest, FiringActsOnTheTextItFinds) {
     n.showNotice(c.text);
     ASSERT_TRUE(n.timerRunning());
     const plat::Millis before = clock.now();
-    n.dxTimer1Timer();
+    n.pauseTimerFired();
     EXPECT_EQ(clock.now() - before, 1000) << c.text;
     EXPECT_EQ(n.text(), c.after);
     EXPECT_EQ(notice().visible(), !c.closes) << c.text;
@@ -191,13 +191,13 @@ TEST_F(KillNoticeTest, FiringActsOnTheTextItFinds) {
 
 TEST_F(KillNoticeTest, ShowsRedBoldTextCutAtTheLabelsEdge) {
   launch();
-  auto& n = program().Form2();
+  auto& n = program().notice();
   n.showNotice("Player2 ...KILLEDKILLED");
   EXPECT_EQ(notice().width(), 355);
   const plat::Surface* s = notice().paintedSurface();
   ASSERT_NE(s, nullptr);
   ASSERT_EQ(s->width(), 355);
-  const std::uint16_t red = plat::to565(plat::kRed), black = plat::to565(plat::kBlack);
+  const std::uint16_t red = plat::to565(plat::Red), black = plat::to565(plat::Black);
   int redLeft = 0, redRight = 0, other = 0;
   for (int y = 0; y < s->height(); ++y) {
     for (int x = 0; x < s->width(); ++x) {

@@ -40,9 +40,9 @@ TEST_P(EscapeTest, ReturnsToTheChooserAndTheNextMatchStartsAfresh) {
   at(3001, [&] {
     EXPECT_FALSE(gameWindow().visible());
     EXPECT_TRUE(chooser().visible() && chooser().active());
-    EXPECT_FALSE(program().Form1().DXDraw1.canDraw());
+    EXPECT_FALSE(program().gameWindow().display().canDraw());
     EXPECT_FALSE(program().loop().frameTimerEnabled());
-    EXPECT_FALSE(program().Form1().musicTimerRunning());
+    EXPECT_FALSE(program().gameWindow().musicTimerRunning());
     EXPECT_FALSE(music.playing());
     musicAtEscape = music.position();
     EXPECT_GT(musicAtEscape, 0);
@@ -61,7 +61,7 @@ TEST_P(EscapeTest, ReturnsToTheChooserAndTheNextMatchStartsAfresh) {
   at(5000, [&] { EXPECT_EQ(state().player1.energy, 100); });
   at(5400, [&] {
     EXPECT_NE(state().bloodMap[game::bloodIndex(1, 0)], 0);
-    EXPECT_EQ(framePixel(43 + 23 + 11, 24 + 11), plat::to565(kBloodColour));
+    EXPECT_EQ(framePixel(43 + 23 + 11, 24 + 11), plat::to565(BloodColour));
     EXPECT_FALSE(music.playing());  // 500 ms after the display came up
   });
   at(5501, [&] {
@@ -126,7 +126,7 @@ TEST_F(ProgramTest, ClosingTheGameWindowEndsTheProgram) {
   runUntil(100000);
   EXPECT_EQ(clock.now(), 500);
   EXPECT_FALSE(chooser().visible());
-  EXPECT_FALSE(program().Form1().DXDraw1.canDraw());
+  EXPECT_FALSE(program().gameWindow().display().canDraw());
   EXPECT_FALSE(program().loop().frameTimerEnabled());
 }
 
@@ -140,7 +140,7 @@ TEST_F(ProgramTest, DisplayThatCannotStartBringsTheChooserBack) {
     EXPECT_TRUE(chooser().visible() && chooser().active());
     EXPECT_FALSE(gameWindow().visible());
     EXPECT_FALSE(state().levelPending);
-    EXPECT_FALSE(program().Form1().musicTimerRunning());
+    EXPECT_FALSE(program().gameWindow().musicTimerRunning());
   });
   runUntil(201);
 }

@@ -16,7 +16,7 @@ ProgramTest::~ProgramTest() {
 
 void ProgramTest::writeLevel(const std::string& picture, const std::string& grid,
                              const std::string& gridText) {
-  ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(713, 552, kBackgroundColour), folder / picture));
+  ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(713, 552, BackgroundColour), folder / picture));
   folder.write(grid, gridText);
 }
 
@@ -32,7 +32,7 @@ std::string ProgramTest::freeGrid() {
 void ProgramTest::writeBlood() {
   folder.makeFolder("objekt");
   for (int n = 1; n <= 4; ++n) {
-    ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(23, 23, kBloodColour),
+    ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(23, 23, BloodColour),
                               folder / ("objekt/krv" + std::to_string(n) + ".bmp")));
   }
 }
@@ -42,17 +42,17 @@ void ProgramTest::launch() {
   program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, errors);
   loopClock.onSleep = [this](plat::Millis ms) {
     auto& s = state();
-    pauses.push_back(Pause{clock.now(), ms, program_->Form2().text(), notice().visible(),
+    pauses.push_back(Pause{clock.now(), ms, program_->notice().text(), notice().visible(),
                            s.tickCount, s.player1.score, s.player2.score});
   };
 }
 
 void ProgramTest::startAt(plat::Millis t, const std::string& level, const std::string& maxKills) {
   at(t, [this, level, maxKills] {
-    auto& form = program_->Form3();
-    form.Edit1.userSetText(maxKills);
-    form.ComboBox1.userSetText(level);
-    form.Button1.userClick();
+    auto& form = program_->chooser();
+    form.maxKillsBox.userSetText(maxKills);
+    form.levelBox.userSetText(level);
+    form.startButton.userClick();
   });
 }
 

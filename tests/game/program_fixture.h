@@ -15,8 +15,8 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/error_box.h"
-#include "tests/game/temp_folder.h"
 #include "tests/support/fake_window_system.h"
+#include "tests/support/temp_folder.h"
 
 namespace testing_game {
 
@@ -69,8 +69,8 @@ struct Pause {
   std::int16_t score1, score2;
 };
 
-constexpr plat::Color kBackgroundColour = plat::rgb(40, 120, 60);
-constexpr plat::Color kBloodColour = plat::rgb(200, 0, 0);
+constexpr plat::Color BackgroundColour = plat::rgb(40, 120, 60);
+constexpr plat::Color BloodColour = plat::rgb(200, 0, 0);
 
 class ProgramTest : public testing::Test {
  protected:
@@ -95,9 +95,9 @@ class ProgramTest : public testing::Test {
   plat::ScriptedEvents& events() { return windows.script(); }
   game::SkarnaProgram& program() { return *program_; }
   game::MatchState& state() { return program_->state(); }
-  plat::FakeWindow& chooser() { return fake(program_->Form3().window()); }
-  plat::FakeWindow& gameWindow() { return fake(program_->Form1().window()); }
-  plat::FakeWindow& notice() { return fake(program_->Form2().window()); }
+  plat::FakeWindow& chooser() { return fake(program_->chooser().window()); }
+  plat::FakeWindow& gameWindow() { return fake(program_->gameWindow().window()); }
+  plat::FakeWindow& notice() { return fake(program_->notice().window()); }
   static plat::FakeWindow& fake(plat::Window& w) { return static_cast<plat::FakeWindow&>(w); }
   // The last frame the game window presented, at a screen pixel.
   std::uint16_t framePixel(int x, int y) { return gameWindow().recordingPresenter().pixel(x, y); }

@@ -24,7 +24,7 @@ TEST_F(ProgramTest, CreatesThreeHiddenWindowsThenShowsTheChooser) {
   EXPECT_EQ(n.kind, WindowKind::Painted);
   EXPECT_EQ((std::array{n.width, n.height}), (std::array{337, 116}));
   EXPECT_TRUE(n.centred && n.topmost && !n.border && !n.main);
-  EXPECT_EQ(n.background, plat::kBlack);
+  EXPECT_EQ(n.background, plat::Black);
 
   EXPECT_EQ(&chooser(), windows.windows()[0]);
   EXPECT_EQ(&gameWindow(), windows.windows()[1]);
@@ -32,7 +32,7 @@ TEST_F(ProgramTest, CreatesThreeHiddenWindowsThenShowsTheChooser) {
   EXPECT_TRUE(chooser().visible() && chooser().active());
   EXPECT_FALSE(gameWindow().visible());
   EXPECT_FALSE(notice().visible());
-  EXPECT_FALSE(program().Form2().timerRunning());
+  EXPECT_FALSE(program().notice().timerRunning());
   EXPECT_EQ((std::array{gameWindow().x(), gameWindow().y()}), (std::array{0, 0}));
   EXPECT_FALSE(chooser().cursorHidden());
   EXPECT_TRUE(errors.shown.empty());
@@ -52,7 +52,7 @@ TEST_F(ProgramTest, StartUpLeavesTheArenaWalledAndTheMatchReset) {
   EXPECT_EQ(music.path, "../objekt/music0.wav");
   EXPECT_TRUE(music.isOpen());
   EXPECT_FALSE(music.playing());
-  EXPECT_EQ(program().Form1().images.DXImageList4.count(), 4);
+  EXPECT_EQ(program().gameWindow().images().blood.count(), 4);
 }
 
 TEST_F(ProgramTest, ChooserStartsWithItsControlsAndTheSortedLevels) {
@@ -61,20 +61,20 @@ TEST_F(ProgramTest, ChooserStartsWithItsControlsAndTheSortedLevels) {
   }
   writeLevel("nogrid.bmp", "other.txt", freeGrid());
   launch();
-  auto& f = program().Form3();
-  EXPECT_EQ(f.ComboBox1.items, (std::vector<std::string>{"ALPHA", "MID", "ZETA"}));
-  EXPECT_EQ(f.ComboBox1.text, "Choose a level");
-  EXPECT_EQ(f.Edit1.text, "1");
-  EXPECT_FALSE(f.Button1.enabled);
-  EXPECT_EQ(f.Button1.caption, "Start game");
-  EXPECT_EQ(f.ScrollBar1.position, 100);
-  EXPECT_EQ(f.Label1.text, "Max Kills :");
-  EXPECT_TRUE(f.Label1.bold);
+  auto& f = program().chooser();
+  EXPECT_EQ(f.levelBox.items, (std::vector<std::string>{"ALPHA", "MID", "ZETA"}));
+  EXPECT_EQ(f.levelBox.text, "Choose a level");
+  EXPECT_EQ(f.maxKillsBox.text, "1");
+  EXPECT_FALSE(f.startButton.enabled);
+  EXPECT_EQ(f.startButton.caption, "Start game");
+  EXPECT_EQ(f.maxKillsScroller.position, 100);
+  EXPECT_EQ(f.maxKillsLabel.text, "Max Kills :");
+  EXPECT_TRUE(f.maxKillsLabel.bold);
   ASSERT_EQ(f.form.controls.size(), 5u);
-  EXPECT_EQ(std::get<plat::ComboBox*>(f.form.controls[0]), &f.ComboBox1);
-  EXPECT_EQ(std::get<plat::Edit*>(f.form.controls[1]), &f.Edit1);
-  EXPECT_EQ(std::get<plat::Button*>(f.form.controls[2]), &f.Button1);
-  EXPECT_EQ(std::get<plat::ScrollBar*>(f.form.controls[3]), &f.ScrollBar1);
+  EXPECT_EQ(std::get<plat::ComboBox*>(f.form.controls[0]), &f.levelBox);
+  EXPECT_EQ(std::get<plat::Edit*>(f.form.controls[1]), &f.maxKillsBox);
+  EXPECT_EQ(std::get<plat::Button*>(f.form.controls[2]), &f.startButton);
+  EXPECT_EQ(std::get<plat::ScrollBar*>(f.form.controls[3]), &f.maxKillsScroller);
   EXPECT_EQ(chooser().form, &f.form);
 }
 
@@ -82,7 +82,7 @@ TEST_F(ProgramTest, MissingBloodPictureIsReportedAndStartUpGoesOn) {
   folder.remove("objekt/krv2.bmp");
   launch();
   EXPECT_EQ(errors.shown, std::vector<std::string>{"Cannot open file objekt/krv2.bmp."});
-  auto& blood = program().Form1().images.DXImageList4;
+  auto& blood = program().gameWindow().images().blood;
   ASSERT_EQ(blood.count(), 4);
   EXPECT_TRUE(blood.picture(1).empty());
   EXPECT_FALSE(blood.picture(2).empty());

@@ -20,7 +20,7 @@ TEST(Display, InitializeRebuildsImagesBeforeRaisingOnInitialize) {
   plat::NullPresenter presenter;
   plat::Display display(presenter);
   plat::ImageList images;
-  images.setPicture(images.add(), plat::Picture::filled(2, 2, plat::kRed));
+  images.setPicture(images.add(), plat::Picture::filled(2, 2, plat::Red));
   display.attach(images);
   std::vector<std::string> events;
   display.onInitialize = [&] {
@@ -47,13 +47,13 @@ TEST(Display, EachInitializeStartsAFreshCanvas) {
   plat::NullPresenter presenter;
   plat::Display display(presenter);
   display.initialize();
-  display.canvas().setBrushColor(plat::kRed);
+  display.canvas().setBrushColor(plat::Red);
   display.canvas().font().size = 12;
   display.finalize();
   display.initialize();
-  EXPECT_EQ(display.canvas().brushColor(), plat::kWhite);
+  EXPECT_EQ(display.canvas().brushColor(), plat::White);
   EXPECT_EQ(display.canvas().font(), plat::Font{});
-  EXPECT_EQ(display.canvas().penColor(), plat::kBlack);
+  EXPECT_EQ(display.canvas().penColor(), plat::Black);
 }
 
 TEST(Display, APresenterThatCannotOpenIsAnError) {

@@ -8,7 +8,7 @@
 namespace {
 
 plat::Picture sprite() {
-  plat::Picture p = plat::Picture::filled(23, 23, plat::kWhite);
+  plat::Picture p = plat::Picture::filled(23, 23, plat::White);
   for (int y = 4; y < 19; ++y)
     for (int x = 5; x < 18; ++x) p.at(x, y) = plat::rgb(25, 53, 52);
   return p;
@@ -17,7 +17,7 @@ plat::Picture sprite() {
 void fill(benchmark::State& state) {
   plat::Surface s(800, 600);
   for (auto _ : state) {
-    s.fill(plat::kBlack);
+    s.fill(plat::Black);
     benchmark::DoNotOptimize(s.pixels());
   }
 }
@@ -50,7 +50,7 @@ void hudTexts(benchmark::State& state) {
   plat::Surface s(800, 600);
   plat::Canvas canvas(s);
   canvas.font().size = 12;
-  canvas.font().color = plat::kWhite;
+  canvas.font().color = plat::White;
   canvas.setBrushStyle(plat::BrushStyle::Clear);
   for (auto _ : state) {
     canvas.textOut(50, 5, "3");
@@ -66,7 +66,7 @@ BENCHMARK(hudTexts);
 void markerPolygons(benchmark::State& state) {
   plat::Surface s(800, 600);
   plat::Canvas canvas(s);
-  canvas.setBrushColor(plat::kBlue);
+  canvas.setBrushColor(plat::Blue);
   canvas.setPenColor(0xBB0000);
   const int sx = 300, sy = 200, d = 4;
   for (auto _ : state) {

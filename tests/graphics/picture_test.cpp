@@ -107,11 +107,11 @@ Bytes encode(const Picture& p, const Encoding& e) {
 
 // Three columns so that 24-bit rows need padding; rows differ so a flipped order shows.
 Picture sample(bool twoColours) {
-  Picture p = Picture::filled(3, 2, plat::kWhite);
-  p.at(0, 0) = twoColours ? plat::kBlack : plat::kRed;
+  Picture p = Picture::filled(3, 2, plat::White);
+  p.at(0, 0) = twoColours ? plat::Black : plat::Red;
   if (!twoColours) {
     p.at(1, 0) = plat::rgb(8, 16, 247);
-    p.at(2, 1) = plat::kBlue;
+    p.at(2, 1) = plat::Blue;
   }
   return p;
 }
@@ -155,7 +155,7 @@ TEST(DecodeBmp, ReadsEveryAcceptedVariant) {
 TEST(DecodeBmp, PixelsOutsideThePaletteAreBlack) {
   Bytes b = encode(sample(false), {"8-bit", 8, false});
   b[b.size() - 4] = 200;  // top row, first pixel; the palette has 4 entries
-  EXPECT_EQ(decode(b).at(0, 0), plat::kBlack);
+  EXPECT_EQ(decode(b).at(0, 0), plat::Black);
 }
 
 TEST(DecodeBmp, MissingPaddingAfterTheLastRowIsAccepted) {
@@ -216,8 +216,8 @@ class BmpFiles : public ::testing::Test {
 };
 
 TEST_F(BmpFiles, SaveThenLoadKeepsEveryPixel) {
-  Picture p = Picture::filled(5, 3, plat::kYellow);
-  p.at(0, 0) = plat::kRed;
+  Picture p = Picture::filled(5, 3, plat::Yellow);
+  p.at(0, 0) = plat::Red;
   p.at(4, 2) = plat::rgb(1, 2, 3);
   const std::string path = (dir / "round.bmp").string();
   ASSERT_TRUE(plat::saveBmp(p, path));

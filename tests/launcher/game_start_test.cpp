@@ -19,8 +19,7 @@ struct FailingStarter final : plat::ProgramStarter {
 
 TEST(StartProgramTest, HandsTheTextsToTheStarter) {
   plat::RecordingStarter starter;
-  EXPECT_EQ(startProgram(starter, kGameFile, kGameParameters, kNetworkFolder, kShowHidden),
-            kStarted);
+  EXPECT_EQ(startProgram(starter, GameFile, GameParameters, NetworkFolder, ShowHidden), Started);
   ASSERT_EQ(starter.started.size(), 1u);
   EXPECT_EQ(starter.started[0].file, "skarna");
   EXPECT_EQ(starter.started[0].parameters, "");
@@ -29,8 +28,7 @@ TEST(StartProgramTest, HandsTheTextsToTheStarter) {
 
 TEST(StartProgramTest, AFailedStartIsOnlyAResult) {
   FailingStarter starter;
-  EXPECT_EQ(startProgram(starter, kGameFile, kGameParameters, kSingleFolder, kShowHidden),
-            kNotStarted);
+  EXPECT_EQ(startProgram(starter, GameFile, GameParameters, SingleFolder, ShowHidden), NotStarted);
   EXPECT_EQ(starter.calls, 1);
 }
 
@@ -46,8 +44,8 @@ TEST_P(StartTextLengthTest, LongestTextsFitAndLongerOnesStartNothing) {
   const LengthCase c = GetParam();
   plat::RecordingStarter starter;
   const std::string file(c.file, 'f'), parameters(c.parameters, 'p'), directory(c.directory, 'd');
-  const int result = startProgram(starter, file, parameters, directory, kShowHidden);
-  EXPECT_EQ(result, c.starts ? kStarted : kNotStarted);
+  const int result = startProgram(starter, file, parameters, directory, ShowHidden);
+  EXPECT_EQ(result, c.starts ? Started : NotStarted);
   ASSERT_EQ(starter.started.size(), c.starts ? 1u : 0u);
   if (c.starts) {
     EXPECT_EQ(starter.started[0].file, file);

@@ -57,10 +57,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, SlideTest,
 TEST(SlideTest, EveryEntryMovesOncePerTickAtItsOwnSpeed) {
   MenuState menu;
   const std::uint16_t speeds[] = {5, 1, 3, 2};
-  for (int n = 1; n <= kEntryCount; ++n) menu.entry(n).speed = speeds[n - 1];
+  for (int n = 1; n <= EntryCount; ++n) menu.entry(n).speed = speeds[n - 1];
   slideEntries(menu);
   slideEntries(menu);
-  for (int n = 1; n <= kEntryCount; ++n) EXPECT_EQ(menu.entry(n).offset, 2 * speeds[n - 1]);
+  for (int n = 1; n <= EntryCount; ++n) EXPECT_EQ(menu.entry(n).offset, 2 * speeds[n - 1]);
 }
 
 // One tick of the menu's step logic with the keys held in it.

@@ -50,7 +50,7 @@ TEST_P(DrawnPictureTest, KeyAroundInkInside) {
 
 INSTANTIATE_TEST_SUITE_P(
     Launcher, DrawnPictureTest,
-    testing::Values(PictureCase{"logo", makeLogo, 89, 50, plat::kBlack, greenish},
+    testing::Values(PictureCase{"logo", makeLogo, 89, 50, plat::Black, greenish},
                     PictureCase{"emblem", makeEmblem, 149, 152, 0xFF00FF, grey}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -21,7 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using plat::Key;
 
-constexpr plat::Color kNavy = plat::rgb(0, 0, 128);
+constexpr plat::Color Navy = plat::rgb(0, 0, 128);
 
 // Runs each test in a fresh folder, which holds objekt/lebka.bmp unless a test removes it.
 class PortikTest : public testing::Test {
@@ -34,25 +34,25 @@ class PortikTest : public testing::Test {
     fs::remove_all(folder_);
     fs::create_directories(folder_ / "objekt");
     fs::current_path(folder_);
-    ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(800, 600, kNavy), "objekt/lebka.bmp"));
+    ASSERT_TRUE(plat::saveBmp(plat::Picture::filled(800, 600, Navy), "objekt/lebka.bmp"));
   }
   void TearDown() override {
-    form.reset();
+    launcher.reset();
     fs::current_path(home_);
     fs::remove_all(folder_);
   }
 
   PortikPlatform platform() { return {p.loop, p.windows, starter}; }
   void open() {
-    form = std::make_unique<TForm1>(platform());
-    ASSERT_TRUE(openPortik(*form, p.loop));
+    launcher = std::make_unique<LauncherWindow>(platform());
+    ASSERT_TRUE(openPortik(*launcher, p.loop));
   }
   // Runs the loop until the clock reaches t (ticks due before t have run) or the loop ends.
   void runTo(plat::Millis t) {
     while (!p.loop.quitting() && p.clock.now() < t) p.loop.step();
   }
 
-  plat::FakeWindow& window() { return static_cast<plat::FakeWindow&>(*form->window); }
+  plat::FakeWindow& window() { return static_cast<plat::FakeWindow&>(launcher->window()); }
   plat::RecordingPresenter& screen() { return window().recordingPresenter(); }
   std::uint16_t shown(int x, int y) { return screen().pixel(x, y); }
 
@@ -63,27 +63,27 @@ class PortikTest : public testing::Test {
       for (int i = x; i < x + w; ++i) n += shown(i, j) == plat::to565(c);
     return n;
   }
-  bool frameIsBlack() { return countShown(0, 0, 800, 600, plat::kBlack) == 800 * 600; }
+  bool frameIsBlack() { return countShown(0, 0, 800, 600, plat::Black) == 800 * 600; }
   bool helpPageShown() {
-    return countShown(0, 0, 800, 130, plat::kYellow) > 0 &&
-           countShown(0, 530, 800, 70, plat::kBlue) > 0;
+    return countShown(0, 0, 800, 130, plat::Yellow) > 0 &&
+           countShown(0, 530, 800, 70, plat::Blue) > 0;
   }
 
   fs::path home_, folder_;
   plat::FakePlatform p;
   plat::RecordingStarter starter;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<LauncherWindow> launcher;
 };
 
 TEST_F(PortikTest, StartsWithEntryOneAndRisingEntriesAndHidesTheCursor) {
   open();
   EXPECT_TRUE(window().visible());
   EXPECT_TRUE(window().cursorHidden());
-  EXPECT_TRUE(form->DXDraw1.canDraw());
+  EXPECT_TRUE(launcher->display().canDraw());
   EXPECT_TRUE(p.errors.shown.empty());
   runTo(35);  // ticks at 0, 10, 20, 30
-  EXPECT_EQ(form->menu.selection, 1);
-  for (const MenuEntry& e : form->menu.entries) {
+  EXPECT_EQ(launcher->menu.selection, 1);
+  for (const MenuEntry& e : launcher->menu.entries) {
     EXPECT_GE(e.speed, 1);
     EXPECT_LE(e.speed, 5);
     EXPECT_EQ(e.offset, 4 * e.speed);
@@ -111,9 +111,9 @@ TEST_P(PortikKeyTest, ArrowsAndStickMoveTheHighlightWithTheRepeatDelay) {
     p.events.keyDown(5, c.state == plat::InputState::Up ? Key::Up : Key::Down);
   }
   runTo(105);
-  EXPECT_EQ(form->menu.selection, c.afterFirst);
+  EXPECT_EQ(launcher->menu.selection, c.afterFirst);
   runTo(115);
-  EXPECT_EQ(form->menu.selection, c.afterSecond);
+  EXPECT_EQ(launcher->menu.selection, c.afterSecond);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PortikKeyTest,
@@ -133,7 +133,7 @@ TEST_F(PortikTest, KeysDoNothingWhileAnotherWindowIsActive) {
   p.events.keyDown(5, Key::Down);
   p.events.keyDown(5, Key::Return);
   runTo(55);
-  EXPECT_EQ(form->menu.selection, 1);
+  EXPECT_EQ(launcher->menu.selection, 1);
   EXPECT_TRUE(starter.started.empty());
   EXPECT_FALSE(p.loop.quitting());
   EXPECT_EQ(screen().presents, 6) << "the menu goes on";
@@ -145,32 +145,32 @@ TEST_F(PortikTest, HighlightIsAWhiteBoxAsLargeAsTheText) {
   open();
   p.events.press(5, Key::Down, 20);  // entry 2 from the tick at 10
   runTo(45);
-  ASSERT_EQ(form->menu.selection, 2);
-  plat::Canvas& canvas = form->DXDraw1.canvas();
+  ASSERT_EQ(launcher->menu.selection, 2);
+  plat::Canvas& canvas = launcher->display().canvas();
   ASSERT_EQ(canvas.font().name, "Arial");
   ASSERT_EQ(canvas.font().size, 20);
-  for (int n = 1; n <= kEntryCount; ++n) {
-    const MenuEntry& e = form->menu.entry(n);
+  for (int n = 1; n <= EntryCount; ++n) {
+    const MenuEntry& e = launcher->menu.entry(n);
     const auto [w, h] = canvas.textExtent(std::string(e.text));
-    const int x = e.offset + kEntryLeft;
+    const int x = e.offset + EntryLeft;
     const int y = e.y;
     ASSERT_GT(w, 20);
     ASSERT_GT(h, 10);
     SCOPED_TRACE(std::string(e.text));
-    EXPECT_GT(countShown(x, y, w, h, plat::kBlack), w) << "black lettering";
+    EXPECT_GT(countShown(x, y, w, h, plat::Black), w) << "black lettering";
     // The background just outside the box on every side.
-    EXPECT_EQ(shown(x - 1, y + h / 2), plat::to565(kNavy));
-    EXPECT_EQ(shown(x + w, y + h / 2), plat::to565(kNavy));
-    EXPECT_EQ(shown(x + w / 2, y - 1), plat::to565(kNavy));
-    EXPECT_EQ(shown(x + w / 2, y + h), plat::to565(kNavy));
+    EXPECT_EQ(shown(x - 1, y + h / 2), plat::to565(Navy));
+    EXPECT_EQ(shown(x + w, y + h / 2), plat::to565(Navy));
+    EXPECT_EQ(shown(x + w / 2, y - 1), plat::to565(Navy));
+    EXPECT_EQ(shown(x + w / 2, y + h), plat::to565(Navy));
     if (n == 2) {
       for (auto [cx, cy] :
            {std::pair{x, y}, {x + w - 1, y}, {x, y + h - 1}, {x + w - 1, y + h - 1}})
-        EXPECT_EQ(shown(cx, cy), plat::to565(plat::kWhite)) << cx << "," << cy;
-      EXPECT_EQ(countShown(x, y, w, h, kNavy), 0);
+        EXPECT_EQ(shown(cx, cy), plat::to565(plat::White)) << cx << "," << cy;
+      EXPECT_EQ(countShown(x, y, w, h, Navy), 0);
     } else {
-      EXPECT_EQ(countShown(x, y, w, h, plat::kWhite), 0);
-      EXPECT_EQ(shown(x, y), plat::to565(kNavy));
+      EXPECT_EQ(countShown(x, y, w, h, plat::White), 0);
+      EXPECT_EQ(shown(x, y), plat::to565(Navy));
     }
   }
 }
@@ -179,9 +179,9 @@ TEST_F(PortikTest, HighlightIsAWhiteBoxAsLargeAsTheText) {
 TEST_F(PortikTest, LogoAndEmblemLeaveTheirKeyColoursOut) {
   open();
   runTo(5);
-  const plat::Point logo = kLogoAt, emblem = kEmblemAt;
-  EXPECT_EQ(shown(logo.x, logo.y), plat::to565(kNavy));
-  EXPECT_EQ(countShown(logo.x, logo.y, 89, 50, plat::kBlack), 0);
+  const plat::Point logo = LogoAt, emblem = EmblemAt;
+  EXPECT_EQ(shown(logo.x, logo.y), plat::to565(Navy));
+  EXPECT_EQ(countShown(logo.x, logo.y, 89, 50, plat::Black), 0);
   int green = 0;
   for (int y = logo.y; y < logo.y + 50; ++y)
     for (int x = logo.x; x < logo.x + 89; ++x) {
@@ -190,24 +190,24 @@ TEST_F(PortikTest, LogoAndEmblemLeaveTheirKeyColoursOut) {
     }
   EXPECT_GT(green, 300);
 
-  EXPECT_EQ(shown(emblem.x, emblem.y), plat::to565(kNavy));
-  EXPECT_EQ(countShown(emblem.x, emblem.y, 149, 152, kEmblemKey), 0);
-  EXPECT_GT(countShown(emblem.x, emblem.y, 149, 152, kNavy), 149 * 152 / 3);
-  EXPECT_LT(countShown(emblem.x, emblem.y, 149, 152, kNavy), 149 * 152 * 9 / 10);
+  EXPECT_EQ(shown(emblem.x, emblem.y), plat::to565(Navy));
+  EXPECT_EQ(countShown(emblem.x, emblem.y, 149, 152, EmblemKey), 0);
+  EXPECT_GT(countShown(emblem.x, emblem.y, 149, 152, Navy), 149 * 152 / 3);
+  EXPECT_LT(countShown(emblem.x, emblem.y, 149, 152, Navy), 149 * 152 * 9 / 10);
 }
 
 TEST_F(PortikTest, MissingBackgroundIsReportedOnceAndTheMenuRunsOnBlack) {
   fs::remove("objekt/lebka.bmp");
   open();
   EXPECT_EQ(p.errors.shown, std::vector<std::string>{"Cannot open file objekt/lebka.bmp."});
-  EXPECT_TRUE(form->DXDraw1.canDraw()) << "started when the window was shown";
+  EXPECT_TRUE(launcher->display().canDraw()) << "started when the window was shown";
   EXPECT_TRUE(window().cursorHidden());
   runTo(25);
   EXPECT_EQ(screen().presents, 3);
-  EXPECT_EQ(shown(0, 0), plat::to565(plat::kBlack));
-  EXPECT_EQ(shown(799, 300), plat::to565(plat::kBlack));
-  const MenuEntry& first = form->menu.entry(1);
-  EXPECT_EQ(shown(first.offset + kEntryLeft, first.y), plat::to565(plat::kWhite));
+  EXPECT_EQ(shown(0, 0), plat::to565(plat::Black));
+  EXPECT_EQ(shown(799, 300), plat::to565(plat::Black));
+  const MenuEntry& first = launcher->menu.entry(1);
+  EXPECT_EQ(shown(first.offset + EntryLeft, first.y), plat::to565(plat::White));
   EXPECT_EQ(p.errors.shown.size(), 1u);
 }
 
@@ -226,18 +226,18 @@ TEST_F(PortikTest, BackgroundThatIsNotABitmapIsReportedAndTheMenuRuns) {
 
 // The display that cannot start is reported and ends the launcher with a failure.
 TEST_F(PortikTest, DisplayThatCannotStartIsReported) {
-  form = std::make_unique<TForm1>(platform());
+  launcher = std::make_unique<LauncherWindow>(platform());
   window().recordingPresenter().failOpen = true;
-  EXPECT_FALSE(openPortik(*form, p.loop));
+  EXPECT_FALSE(openPortik(*launcher, p.loop));
   EXPECT_EQ(p.errors.shown.size(), 1u);
   EXPECT_FALSE(window().visible());
 }
 
 TEST_F(PortikTest, DisplayThatCannotStartAfterAMissingBackgroundIsReportedToo) {
   fs::remove("objekt/lebka.bmp");
-  form = std::make_unique<TForm1>(platform());
+  launcher = std::make_unique<LauncherWindow>(platform());
   window().recordingPresenter().failOpen = true;
-  EXPECT_FALSE(openPortik(*form, p.loop));
+  EXPECT_FALSE(openPortik(*launcher, p.loop));
   EXPECT_EQ(p.errors.shown.size(), 2u);
 }
 
@@ -254,7 +254,7 @@ class PortikEnterTest : public PortikTest, public testing::WithParamInterface<En
 TEST_P(PortikEnterTest, EnterEndsTheLauncherAndStartsTheGameWhereAsked) {
   const EnterCase c = GetParam();
   open();
-  form->menu.selection = c.selection;
+  launcher->menu.selection = c.selection;
   p.events.keyDown(25, Key::Return);
   runTo(1000);
   EXPECT_TRUE(p.loop.quitting());
@@ -299,16 +299,16 @@ TEST_F(PortikTest, PlayWithNoGameInstalledStillEnds) {
 // The lines of the help page at their places, each in its colour only.
 TEST_F(PortikTest, HelpPageShowsItsLinesInTheirColours) {
   open();
-  form->menu.selection = kHelpEntry;
+  launcher->menu.selection = HelpEntry;
   p.events.press(5, Key::Return, 10);
   p.events.press(200, Key::Return, 10);  // ends the page
-  plat::Canvas* canvas = &form->DXDraw1.canvas();
+  plat::Canvas* canvas = &launcher->display().canvas();
   bool checked = false;
   p.events.at(50, [&] {
     checked = true;
     ASSERT_EQ(canvas->font().size, 10);
-    const plat::Color colours[] = {plat::kYellow, plat::kRed, plat::kBlue};
-    for (const HelpLine& line : kHelpLines) {
+    const plat::Color colours[] = {plat::Yellow, plat::Red, plat::Blue};
+    for (const HelpLine& line : HelpLines) {
       SCOPED_TRACE(std::string(line.text));
       const auto [w, h] = canvas->textExtent(std::string(line.text));
       for (plat::Color c : colours) {
@@ -321,9 +321,9 @@ TEST_F(PortikTest, HelpPageShowsItsLinesInTheirColours) {
       }
     }
     // Nothing else: black between the groups and below the rules.
-    EXPECT_EQ(countShown(0, 265, 800, 30, plat::kBlack), 800 * 30);
-    EXPECT_EQ(countShown(0, 400, 800, 140, plat::kBlack), 800 * 140);
-    EXPECT_EQ(countShown(0, 550, 295, 50, plat::kBlack), 295 * 50);
+    EXPECT_EQ(countShown(0, 265, 800, 30, plat::Black), 800 * 30);
+    EXPECT_EQ(countShown(0, 400, 800, 140, plat::Black), 800 * 140);
+    EXPECT_EQ(countShown(0, 550, 295, 50, plat::Black), 295 * 50);
   });
   runTo(60);
   EXPECT_TRUE(checked);
@@ -349,7 +349,7 @@ class PortikHelpTest : public PortikTest {
 // the keys pressed meanwhile.
 TEST_F(PortikHelpTest, PageStaysUntilTheNextPressOfEnter) {
   open();
-  form->menu.selection = kHelpEntry;
+  launcher->menu.selection = HelpEntry;
   lookAt({100, 300, 699, 705, 805});
   p.events.press(5, Key::Return, 50);
   p.events.press(150, Key::Down, 20);
@@ -357,20 +357,20 @@ TEST_F(PortikHelpTest, PageStaysUntilTheNextPressOfEnter) {
   p.events.press(700, Key::Return, 30);
   std::vector<std::uint16_t> offsets;
   p.events.at(5, [&] {
-    for (const MenuEntry& e : form->menu.entries) offsets.push_back(e.offset);
+    for (const MenuEntry& e : launcher->menu.entries) offsets.push_back(e.offset);
   });
   runTo(815);
   EXPECT_EQ(seen, (std::vector<std::string>{"100 help", "300 help", "699 help", "705 black",
                                             "805 menu"}));
-  EXPECT_EQ(form->menu.selection, kHelpEntry);
-  EXPECT_EQ(form->menu.stepCounter, 0);
+  EXPECT_EQ(launcher->menu.selection, HelpEntry);
+  EXPECT_EQ(launcher->menu.stepCounter, 0);
   // Slid at the ticks at 10, 800 and 810 only since the first look.
-  for (int n = 1; n <= kEntryCount; ++n) {
-    const MenuEntry& e = form->menu.entry(n);
+  for (int n = 1; n <= EntryCount; ++n) {
+    const MenuEntry& e = launcher->menu.entry(n);
     EXPECT_EQ(e.offset, offsets[std::size_t(n - 1)] + 3 * e.speed);
   }
-  const MenuEntry& help = form->menu.entry(kHelpEntry);
-  EXPECT_EQ(shown(help.offset + kEntryLeft, help.y), plat::to565(plat::kWhite));
+  const MenuEntry& help = launcher->menu.entry(HelpEntry);
+  EXPECT_EQ(shown(help.offset + EntryLeft, help.y), plat::to565(plat::White));
   EXPECT_EQ(screen().presents, 5) << "menu, help, black, menu at 800, menu at 810";
 }
 
@@ -378,7 +378,7 @@ TEST_F(PortikHelpTest, PageStaysUntilTheNextPressOfEnter) {
 // release the page stays until the next press.
 TEST_F(PortikHelpTest, HeldEnterShowsThePageAgainAndAgain) {
   open();
-  form->menu.selection = kHelpEntry;
+  launcher->menu.selection = HelpEntry;
   lookAt({110, 210, 310, 410, 510, 600});
   p.events.keyDown(5, Key::Return);
   p.events.keyUp(415, Key::Return);
@@ -392,9 +392,9 @@ TEST_F(PortikHelpTest, HeldEnterShowsThePageAgainAndAgain) {
 // ends, the tick runs to its end and the launcher ends, starting nothing.
 TEST_F(PortikHelpTest, CloseDuringThePageEndsTheLauncher) {
   open();
-  form->menu.selection = kHelpEntry;
+  launcher->menu.selection = HelpEntry;
   p.events.press(5, Key::Return, 10);
-  p.events.closeRequest(300, *form->window);
+  p.events.closeRequest(300, launcher->window());
   runTo(2000);
   EXPECT_TRUE(p.loop.quitting());
   EXPECT_EQ(p.clock.now(), 400) << "the page's second pause, then the end of the tick";

@@ -147,12 +147,12 @@ TEST(ScriptedEventsTest, WaitStopsAtTheDeadlineOrTheNextEvent) {
 TEST(FakeWindowTest, RepaintPaintsOnASurfaceOfTheWindowsSize) {
   FakePlatform p;
   WindowSpec s = spec("notice");
-  s.background = kBlack;
+  s.background = Black;
   auto window = p.windows.createWindow(s);
   auto* w = static_cast<FakeWindow*>(window.get());
   w->onPaint = [](Canvas& c) {
-    c.setBrushColor(kRed);
-    c.setPenColor(kRed);
+    c.setBrushColor(Red);
+    c.setPenColor(Red);
     c.rectangle(0, 0, 5, 5);
   };
   w->show();  // showing paints
@@ -162,8 +162,8 @@ TEST(FakeWindowTest, RepaintPaintsOnASurfaceOfTheWindowsSize) {
   EXPECT_EQ(w->paints(), 2);
   EXPECT_EQ(w->paintedSurface()->width(), 60);
   EXPECT_EQ(w->paintedSurface()->height(), 20);
-  EXPECT_EQ(w->paintedSurface()->pixel(2, 2), to565(kRed));
-  EXPECT_EQ(w->paintedSurface()->pixel(50, 10), to565(kBlack));
+  EXPECT_EQ(w->paintedSurface()->pixel(2, 2), to565(Red));
+  EXPECT_EQ(w->paintedSurface()->pixel(50, 10), to565(Black));
 }
 
 TEST(FakeWindowTest, PresenterKeepsTheLastFrame) {
@@ -173,8 +173,8 @@ TEST(FakeWindowTest, PresenterKeepsTheLastFrame) {
   Display display(window->presenter());
   display.initialize();
   display.fill();
-  display.canvas().setBrushColor(kBlue);
-  display.canvas().setPenColor(kBlue);
+  display.canvas().setBrushColor(Blue);
+  display.canvas().setPenColor(Blue);
   display.canvas().rectangle(10, 10, 20, 20);
   display.flip();
   display.fill();
@@ -183,9 +183,9 @@ TEST(FakeWindowTest, PresenterKeepsTheLastFrame) {
   display.flip();
   EXPECT_TRUE(rec.opened);
   EXPECT_EQ(rec.presents, 3);
-  EXPECT_EQ(rec.width, kScreenWidth);
-  EXPECT_EQ(rec.pixel(15, 15), to565(kBlack));
-  EXPECT_EQ(rec.pixel(105, 105), to565(kBlue));
+  EXPECT_EQ(rec.width, ScreenWidth);
+  EXPECT_EQ(rec.pixel(15, 15), to565(Black));
+  EXPECT_EQ(rec.pixel(105, 105), to565(Blue));
 }
 
 TEST(FakeMusicTest, PlaysAgainstTheClockKeepsPositionOnStopAndRewindsAtTheEnd) {

@@ -44,7 +44,7 @@ InputSet setOf(std::initializer_list<InputState> states) {
   return s;
 }
 
-const KeyTable kTable = {
+const KeyTable Table = {
     {InputState::Up, Key::Up},
     {InputState::Down, Key::Down},
     {InputState::Btn1, Key::Keypad0},
@@ -74,7 +74,7 @@ TEST(InputTest, HeldKeysAndJoystickMergeIntoOneSet) {
     devices.held = c.held;
     devices.stick = c.stick;
     OwnerWindow owner;
-    Input input(devices, owner, kTable);
+    Input input(devices, owner, Table);
     EXPECT_EQ(input.update(), c.expected);
     EXPECT_EQ(input.states(), c.expected);
   }
@@ -85,7 +85,7 @@ TEST(InputTest, EmptyWhileTheOwnerIsNotActive) {
   devices.held = {Key::Up, Key::Tab};
   devices.stick = setOf({InputState::Right});
   OwnerWindow owner;
-  Input input(devices, owner, kTable);
+  Input input(devices, owner, Table);
   EXPECT_FALSE(input.update().empty());
   owner.isActive = false;
   EXPECT_TRUE(input.update().empty());
@@ -97,7 +97,7 @@ TEST(InputTest, EmptyWhileTheOwnerIsNotActive) {
 TEST(InputStateTest, ButtonNumbersMapToTheirStates) {
   EXPECT_EQ(button(1), InputState::Btn1);
   EXPECT_EQ(button(32), InputState::Btn32);
-  EXPECT_EQ(std::size_t(InputState::Btn32) + 1, kInputStateCount);
+  EXPECT_EQ(std::size_t(InputState::Btn32) + 1, InputStateCount);
 }
 
 }  // namespace

@@ -159,11 +159,11 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   display.initialize();
   auto drawFrame = [&] {
     display.fill();
-    display.canvas().setPenColor(kRed);
-    display.canvas().setBrushColor(kRed);
+    display.canvas().setPenColor(Red);
+    display.canvas().setBrushColor(Red);
     display.canvas().rectangle(0, 0, 100, 100);
-    display.canvas().setPenColor(kBlue);
-    display.canvas().setBrushColor(kBlue);
+    display.canvas().setPenColor(Blue);
+    display.canvas().setBrushColor(Blue);
     display.canvas().rectangle(700, 500, 800, 600);
     display.flip();
   };
@@ -172,11 +172,11 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   serveFor(100);
   Screenshot frame(xvfb->display());
   ASSERT_TRUE(frame.ok());
-  EXPECT_TRUE(near(frame.at(50, 50), kRed));
-  EXPECT_TRUE(near(frame.at(750, 550), kBlue));
-  EXPECT_TRUE(near(frame.at(400, 300), kBlack));
-  EXPECT_TRUE(near(frame.at(99, 99), kRed));
-  EXPECT_TRUE(near(frame.at(100, 100), kBlack));
+  EXPECT_TRUE(near(frame.at(50, 50), Red));
+  EXPECT_TRUE(near(frame.at(750, 550), Blue));
+  EXPECT_TRUE(near(frame.at(400, 300), Black));
+  EXPECT_TRUE(near(frame.at(99, 99), Red));
+  EXPECT_TRUE(near(frame.at(100, 100), Black));
 
   WindowSpec noticeSpec;
   noticeSpec.kind = WindowKind::Painted;
@@ -187,8 +187,8 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   noticeSpec.topmost = true;
   auto notice = windows->createWindow(noticeSpec);
   notice->onPaint = [](Canvas& c) {
-    c.setPenColor(kYellow);
-    c.setBrushColor(kYellow);
+    c.setPenColor(Yellow);
+    c.setBrushColor(Yellow);
     c.rectangle(0, 0, 355, 116);
   };
   std::vector<int> noticeKeys, gameKeys;
@@ -203,9 +203,9 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   serveFor(100);
   Screenshot withNotice(xvfb->display());
   ASSERT_TRUE(withNotice.ok());
-  EXPECT_TRUE(near(withNotice.at(400, 300), kYellow));
-  EXPECT_TRUE(near(withNotice.at(228, 246), kYellow));  // centred: left 222, top 242
-  EXPECT_TRUE(near(withNotice.at(50, 50), kRed));
+  EXPECT_TRUE(near(withNotice.at(400, 300), Yellow));
+  EXPECT_TRUE(near(withNotice.at(228, 246), Yellow));  // centred: left 222, top 242
+  EXPECT_TRUE(near(withNotice.at(50, 50), Red));
 
   xdotool("key Return");
   EXPECT_TRUE(serveUntil([&] { return !noticeKeys.empty(); }));

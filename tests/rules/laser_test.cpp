@@ -66,11 +66,11 @@ TEST(LaserTest, KeyHeldAtTheThresholdFiresOneTickInTen) {
   s.player1.energy = 151;
   s.tickCount = 0;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1});
+  hooks.input = actions({Action::Player1Laser});
   std::vector<int> firing;
   for (int t = 1; t <= 45; ++t) {
     hooks.clear();
-    game::dxTimer1Timer(s, hooks);
+    game::runTick(s, hooks);
     if (!hooks.segments.empty()) firing.push_back(t);
   }
   EXPECT_EQ(firing, (std::vector<int>{1, 10, 20, 30, 40}));
@@ -213,8 +213,8 @@ TEST(LaserTest, MutualFireWithPlayerTwoJustAboveTheThreshold) {
   s.player2.energy = 153;
   s.tickCount = 0;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1, InputState::Btn32});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Laser, Action::Player2Laser});
+  game::runTick(s, hooks);
   EXPECT_EQ(s.player2.energy, 148);
   EXPECT_EQ(s.player1.energy, 298);
   EXPECT_EQ(hooks.segments.size(), 30u);  // player 1's beam alone
@@ -229,8 +229,8 @@ TEST(LaserTest, PlayerTwoBeamIsDrawnAfterPlayerOnes) {
   s.player1.energy = 300;
   s.player2.energy = 300;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1, InputState::Btn32});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Laser, Action::Player2Laser});
+  game::runTick(s, hooks);
   const std::vector<Segment> expected = {{0, 66, 47}, {0, 89, 47}, {1, 66, 47}, {1, 66, 70}};
   EXPECT_EQ(hooks.segments, expected);
 }
@@ -250,10 +250,10 @@ TEST(LaserTest, OpponentHeldInTheBeamDiesInThe21stOr22ndTick) {
     s.player1.energy = 300;
     s.tickCount = c.countBefore;
     RecordingHooks hooks;
-    hooks.input = keys({InputState::Btn1});
+    hooks.input = actions({Action::Player1Laser});
     int deathTick = 0;
     for (int t = 1; t <= 30 && deathTick == 0; ++t) {
-      game::dxTimer1Timer(s, hooks);
+      game::runTick(s, hooks);
       if (s.player1.score == 1) deathTick = t;
     }
     EXPECT_EQ(deathTick, c.deathTick) << "count before " << c.countBefore;
@@ -289,8 +289,8 @@ TEST(LaserTest, FiresFromThePositionBeforeATeleportInTheSameTick) {
   place(s.player1, 29, 3, FacingRight);
   s.player1.energy = 300;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1, InputState::Btn4});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Laser, Action::Player1Teleport});
+  game::runTick(s, hooks);
   EXPECT_EQ(hooks.segments, (std::vector<Segment>{{0, 43 + 690, 24 + 69}}));
   EXPECT_EQ(s.player1.energy, 98);
 }

@@ -48,7 +48,7 @@ TEST(MatchStateTest, ResetKeepsArenaCountersAndLevel) {
   s.player2 = Player{4, 23, 23, 23, 23, 2, -3, -23, 0};
   const MatchState before = s;
 
-  game::ResetMatch(s);
+  game::resetMatch(s);
 
   expectStartPlayer(s.player1, 0, 0);
   expectStartPlayer(s.player2, 690, 529);

@@ -137,7 +137,7 @@ TEST(MineDeathTest, NestedTickInsideTheModalNoticeSeesTheKillNotYetCredited) {
   place(s.player1, 4, 4, FacingRight);
   place(s.player2, 5, 4, FacingLeft);
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn3});
+  hooks.input = actions({Action::Player1Mine});
   int nested = 0;
   hooks.whileModal = [&] {
     EXPECT_EQ(s.player1.score, 0);
@@ -145,9 +145,9 @@ TEST(MineDeathTest, NestedTickInsideTheModalNoticeSeesTheKillNotYetCredited) {
     EXPECT_EQ(s.player1.mineX, -1);
     ++nested;
     hooks.input = {};
-    game::dxTimer1Timer(s, hooks);
+    game::runTick(s, hooks);
   };
-  game::dxTimer1Timer(s, hooks);
+  game::runTick(s, hooks);
   EXPECT_EQ(nested, 1);
   EXPECT_EQ(s.player1.score, 1);
   EXPECT_EQ(hooks.calls.back(), "flip");
@@ -165,9 +165,9 @@ TEST(MineDeathTest, MineLaidOntoTheOpponentKillsUnlessItTeleportsAway) {
     s.player2.energy = 300;
     common::seedRandom(0);  // the teleport lands on (0, 0)
     RecordingHooks hooks;
-    hooks.input = keys({InputState::Btn3});
-    if (c.opponentTeleports) hooks.input.add(InputState::Btn5);
-    game::dxTimer1Timer(s, hooks);
+    hooks.input = actions({Action::Player1Mine});
+    if (c.opponentTeleports) hooks.input.add(Action::Player2Teleport);
+    game::runTick(s, hooks);
     EXPECT_EQ(s.player1.score, c.score1) << "teleports " << c.opponentTeleports;
     EXPECT_EQ(s.player1.mineX, c.score1 ? -1 : 23);
   }
@@ -177,12 +177,12 @@ TEST(MineDeathTest, SteppingOntoTheOwnMineScoresForTheOpponent) {
   MatchState s = openArena();
   place(s.player1, 5, 5, FacingRight);
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn3});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Mine});
+  game::runTick(s, hooks);
   EXPECT_EQ(s.player1.mineX, 138);
   EXPECT_TRUE(game::mineWarning(s, 1));
-  hooks.input = keys({InputState::Right});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Right});
+  game::runTick(s, hooks);
   EXPECT_EQ(s.player2.score, 1);
   EXPECT_EQ(s.player1.score, 0);
   EXPECT_EQ(hooks.notices, (std::vector<Notice>{{"Player1 ...", true}}));
@@ -203,20 +203,20 @@ TEST(MineDeathTest, MineOutOfReachKeepsTheSlotAndWarnsItsLayer) {
     if (c.wallAhead) setWall(s, c.cx + 1, c.cy);
     place(s.player1, c.cx, c.cy, c.facing);
     RecordingHooks hooks;
-    hooks.input = keys({InputState::Btn3});
-    game::dxTimer1Timer(s, hooks);
+    hooks.input = actions({Action::Player1Mine});
+    game::runTick(s, hooks);
     EXPECT_EQ(s.player1.mineX, c.mineX);
     EXPECT_EQ(s.player1.mineY, c.mineY);
     EXPECT_TRUE(game::mineWarning(s, 1));
     // Walk into the mine's direction and back, laying again on the way: nothing changes.
-    hooks.input =
-        keys({InputState::Btn3, c.facing == FacingRight ? InputState::Right : InputState::Left});
-    for (int t = 0; t < 50; ++t) game::dxTimer1Timer(s, hooks);
+    hooks.input = actions({Action::Player1Mine,
+                           c.facing == FacingRight ? Action::Player1Right : Action::Player1Left});
+    for (int t = 0; t < 50; ++t) game::runTick(s, hooks);
     EXPECT_EQ(s.player1.mineX, c.mineX);
     EXPECT_EQ(s.player1.mineY, c.mineY);
     EXPECT_TRUE(hooks.notices.empty());
-    hooks.input = keys({InputState::Down});
-    for (int t = 0; t < 30; ++t) game::dxTimer1Timer(s, hooks);
+    hooks.input = actions({Action::Player1Down});
+    for (int t = 0; t < 30; ++t) game::runTick(s, hooks);
     EXPECT_FALSE(game::mineWarning(s, 1));
   }
 }

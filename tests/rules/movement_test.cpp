@@ -12,7 +12,7 @@
 namespace {
 
 using namespace rules_test;
-void move(MatchState& s, int player, const InputSet& input) {
+void move(MatchState& s, int player, const ActionSet& input) {
   if (player == 1) {
     game::movePlayer1(s, input);
   } else {
@@ -23,23 +23,23 @@ void move(MatchState& s, int player, const InputSet& input) {
 TEST(MovementTest, HeldKeyStepsEveryTwentyThreeTicksWithoutPause) {
   struct Case {
     int player;
-    InputState key;
+    Action key;
     int cx, cy;
     Facing facing;
     int sign;  // of the x change
   };
-  const Case cases[] = {{1, InputState::Right, 0, 3, FacingRight, +1},
-                        {2, InputState::Btn28, 30, 3, FacingLeft, -1}};
+  const Case cases[] = {{1, Action::Player1Right, 0, 3, FacingRight, +1},
+                        {2, Action::Player2Left, 30, 3, FacingLeft, -1}};
   for (const Case& c : cases) {
     MatchState s = openArena();
     Player& p = game::playerByNumber(s, c.player);
     place(p, c.cx, c.cy, c.facing);
     RecordingHooks hooks;
-    hooks.input = keys({c.key});
+    hooks.input = actions({c.key});
     std::vector<int> stepTicks;
     for (int t = 1; t <= 70; ++t) {
       const int before = p.x;
-      game::dxTimer1Timer(s, hooks);
+      game::runTick(s, hooks);
       if (p.x != before) stepTicks.push_back(t);
       ASSERT_EQ(int(p.shownX), c.cx * 23 + c.sign * t) << "player " << c.player << " tick " << t;
     }
@@ -50,27 +50,27 @@ TEST(MovementTest, HeldKeyStepsEveryTwentyThreeTicksWithoutPause) {
 TEST(MovementTest, NewDirectionFirstTurnsThenSteps) {
   struct Case {
     int player;
-    InputState key;
+    Action key;
     Facing from;
     Facing to;
     int dx, dy;
   };
   const Case cases[] = {
-      {1, InputState::Right, FacingUp, FacingRight, 23, 0},
-      {1, InputState::Up, FacingLeft, FacingUp, 0, -23},
-      {2, InputState::Btn29, FacingRight, FacingUp, 0, -23},
-      {2, InputState::Btn30, FacingUp, FacingDown, 0, 23},
-      {2, InputState::Btn31, FacingDown, FacingRight, 23, 0},
+      {1, Action::Player1Right, FacingUp, FacingRight, 23, 0},
+      {1, Action::Player1Up, FacingLeft, FacingUp, 0, -23},
+      {2, Action::Player2Up, FacingRight, FacingUp, 0, -23},
+      {2, Action::Player2Down, FacingUp, FacingDown, 0, 23},
+      {2, Action::Player2Right, FacingDown, FacingRight, 23, 0},
   };
   for (const Case& c : cases) {
     MatchState s = openArena();
     Player& p = game::playerByNumber(s, c.player);
     place(p, 10, 10, c.from);
-    move(s, c.player, keys({c.key}));
+    move(s, c.player, actions({c.key}));
     EXPECT_EQ(p.facing, c.to);
     EXPECT_EQ(p.x, 230);
     EXPECT_EQ(p.y, 230);
-    move(s, c.player, keys({c.key}));
+    move(s, c.player, actions({c.key}));
     EXPECT_EQ(p.x, 230 + c.dx) << "player " << c.player;
     EXPECT_EQ(p.y, 230 + c.dy) << "player " << c.player;
   }
@@ -80,18 +80,18 @@ TEST(MovementTest, NewDirectionFirstTurnsThenSteps) {
 TEST(MovementTest, TwoKeysHeldStepOnceAndFaceTheLaterTested) {
   struct Case {
     int player;
-    InputSet input;
+    ActionSet input;
     Facing from;
     int firstDx, firstDy;
     Facing last;
   };
   const Case cases[] = {
-      {1, keys({InputState::Right, InputState::Up}), FacingRight, 23, 0, FacingUp},
-      {1, keys({InputState::Left, InputState::Down}), FacingLeft, -23, 0, FacingDown},
-      {1, keys({InputState::Down, InputState::Right}), FacingRight, 23, 0, FacingDown},
-      {2, keys({InputState::Btn28, InputState::Btn31}), FacingLeft, -23, 0, FacingRight},
-      {2, keys({InputState::Btn29, InputState::Btn30}), FacingUp, 0, -23, FacingDown},
-      {2, keys({InputState::Btn31, InputState::Btn29}), FacingRight, 23, 0, FacingUp},
+      {1, actions({Action::Player1Right, Action::Player1Up}), FacingRight, 23, 0, FacingUp},
+      {1, actions({Action::Player1Left, Action::Player1Down}), FacingLeft, -23, 0, FacingDown},
+      {1, actions({Action::Player1Down, Action::Player1Right}), FacingRight, 23, 0, FacingDown},
+      {2, actions({Action::Player2Left, Action::Player2Right}), FacingLeft, -23, 0, FacingRight},
+      {2, actions({Action::Player2Up, Action::Player2Down}), FacingUp, 0, -23, FacingDown},
+      {2, actions({Action::Player2Right, Action::Player2Up}), FacingRight, 23, 0, FacingUp},
   };
   for (const Case& c : cases) {
     MatchState s = openArena();
@@ -99,11 +99,11 @@ TEST(MovementTest, TwoKeysHeldStepOnceAndFaceTheLaterTested) {
     place(p, 10, 10, c.from);
     RecordingHooks hooks;
     hooks.input = c.input;
-    game::dxTimer1Timer(s, hooks);
+    game::runTick(s, hooks);
     EXPECT_EQ(p.x, 230 + c.firstDx) << "player " << c.player;
     EXPECT_EQ(p.y, 230 + c.firstDy) << "player " << c.player;
     EXPECT_EQ(p.facing, c.last);
-    for (int t = 0; t < 60; ++t) game::dxTimer1Timer(s, hooks);
+    for (int t = 0; t < 60; ++t) game::runTick(s, hooks);
     EXPECT_EQ(p.x, 230 + c.firstDx) << "player " << c.player << " stepped again";
     EXPECT_EQ(p.y, 230 + c.firstDy) << "player " << c.player << " stepped again";
     EXPECT_EQ(p.facing, c.last);
@@ -115,18 +115,18 @@ TEST(MovementTest, WallsAndTheRingStopAStep) {
     int player;
     int cx, cy;
     Facing facing;
-    InputState key;
+    Action key;
     bool innerWallAhead;
   };
   const Case cases[] = {
-      {1, 0, 5, FacingLeft, InputState::Left, false},
-      {1, 5, 23, FacingDown, InputState::Down, false},
-      {1, 5, 0, FacingUp, InputState::Up, false},
-      {1, 30, 5, FacingRight, InputState::Right, false},
-      {2, 30, 5, FacingRight, InputState::Btn31, false},
-      {2, 5, 23, FacingDown, InputState::Btn30, false},
-      {1, 5, 5, FacingRight, InputState::Right, true},
-      {2, 5, 5, FacingUp, InputState::Btn29, true},
+      {1, 0, 5, FacingLeft, Action::Player1Left, false},
+      {1, 5, 23, FacingDown, Action::Player1Down, false},
+      {1, 5, 0, FacingUp, Action::Player1Up, false},
+      {1, 30, 5, FacingRight, Action::Player1Right, false},
+      {2, 30, 5, FacingRight, Action::Player2Right, false},
+      {2, 5, 23, FacingDown, Action::Player2Down, false},
+      {1, 5, 5, FacingRight, Action::Player1Right, true},
+      {2, 5, 5, FacingUp, Action::Player2Up, true},
   };
   for (const Case& c : cases) {
     MatchState s = openArena();
@@ -137,7 +137,7 @@ TEST(MovementTest, WallsAndTheRingStopAStep) {
     Player& p = game::playerByNumber(s, c.player);
     place(p, c.cx, c.cy, c.facing);
     const Player before = p;
-    move(s, c.player, keys({c.key}));
+    move(s, c.player, actions({c.key}));
     EXPECT_EQ(p.x, before.x) << "player " << c.player << " at " << c.cx << "," << c.cy;
     EXPECT_EQ(p.y, before.y) << "player " << c.player << " at " << c.cx << "," << c.cy;
     EXPECT_EQ(p.facing, before.facing);
@@ -149,7 +149,7 @@ TEST(MovementTest, StartCellInsideAWallStillLetsThePlayerStepOut) {
   MatchState s = openArena();
   setWall(s, 0, 0);
   place(s.player1, 0, 0, FacingRight);
-  game::movePlayer1(s, keys({InputState::Right}));
+  game::movePlayer1(s, actions({Action::Player1Right}));
   EXPECT_EQ(s.player1.x, 23);
 }
 
@@ -157,7 +157,7 @@ TEST(MovementTest, PlayersMayShareACell) {
   MatchState s = openArena();
   place(s.player1, 4, 4, FacingRight);
   place(s.player2, 5, 4, FacingLeft);
-  game::movePlayer1(s, keys({InputState::Right}));
+  game::movePlayer1(s, actions({Action::Player1Right}));
   EXPECT_EQ(s.player1.x, s.player2.x);
   EXPECT_EQ(s.player1.y, s.player2.y);
 }
@@ -166,15 +166,15 @@ TEST(MovementTest, GlidingFigureTurnsButDoesNotStep) {
   MatchState s = openArena();
   place(s.player1, 4, 4, FacingRight);
   s.player1.shownX = 80;  // still 12 pixels short of x = 92
-  game::movePlayer1(s, keys({InputState::Right}));
+  game::movePlayer1(s, actions({Action::Player1Right}));
   EXPECT_EQ(s.player1.x, 92);
-  game::movePlayer1(s, keys({InputState::Down}));
+  game::movePlayer1(s, actions({Action::Player1Down}));
   EXPECT_EQ(s.player1.facing, FacingDown);
-  game::movePlayer1(s, keys({InputState::Down}));
+  game::movePlayer1(s, actions({Action::Player1Down}));
   EXPECT_EQ(s.player1.y, 92);
   s.player1.shownX = 92;
   s.player1.shownY = 91;
-  game::movePlayer1(s, keys({InputState::Down}));
+  game::movePlayer1(s, actions({Action::Player1Down}));
   EXPECT_EQ(s.player1.y, 92);
 }
 

@@ -16,7 +16,7 @@ TEST(RandomIntTest, FirstValuesFromStateZero) {
                         {2, 0, 870078620u}, {100, 27, 1172187917u}, {1000, 671, 2884733762u}};
   common::seedRandom(0);
   for (const Draw& d : draws) {
-    EXPECT_EQ(common::RandomInt(d.n), d.expected) << "n = " << d.n;
+    EXPECT_EQ(common::randomInt(d.n), d.expected) << "n = " << d.n;
     EXPECT_EQ(common::randomState(), d.stateAfter);
   }
 }
@@ -25,7 +25,7 @@ TEST(RandomIntTest, FirstValuesFromStateZero) {
 TEST(RandomIntTest, LargestStateGivesNMinusOne) {
   for (int n : {2, 4, 24, 31}) {
     common::seedRandom(1298181734u);
-    EXPECT_EQ(common::RandomInt(n), n - 1) << "n = " << n;
+    EXPECT_EQ(common::randomInt(n), n - 1) << "n = " << n;
   }
 }
 

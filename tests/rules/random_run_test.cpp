@@ -17,10 +17,10 @@
 
 namespace {
 
+using game::Action;
+using game::ActionSet;
 using game::MatchState;
 using game::Player;
-using plat::InputSet;
-using plat::InputState;
 
 struct Pair {
   Player p1;
@@ -34,32 +34,32 @@ Pair playersOf(const MatchState& s) {
 // Each key with its chances per tick of being pressed while up and released while held:
 // movement often and long, lasers in bursts, teleports and mines now and then.
 struct KeyHabit {
-  InputState key;
+  Action key;
   double press;
   double release;
   bool movement;
 };
-const std::array<KeyHabit, 14> GameKeys = {{{InputState::Up, 0.03, 0.05, true},
-                                            {InputState::Down, 0.03, 0.05, true},
-                                            {InputState::Left, 0.03, 0.05, true},
-                                            {InputState::Right, 0.03, 0.05, true},
-                                            {InputState::Btn28, 0.03, 0.05, true},
-                                            {InputState::Btn29, 0.03, 0.05, true},
-                                            {InputState::Btn30, 0.03, 0.05, true},
-                                            {InputState::Btn31, 0.03, 0.05, true},
-                                            {InputState::Btn1, 0.003, 0.01, false},
-                                            {InputState::Btn32, 0.003, 0.01, false},
-                                            {InputState::Btn2, 0.005, 0.3, false},
-                                            {InputState::Btn3, 0.005, 0.3, false},
-                                            {InputState::Btn4, 0.002, 0.3, false},
-                                            {InputState::Btn5, 0.002, 0.3, false}}};
+const std::array<KeyHabit, 14> GameKeys = {{{Action::Player1Up, 0.03, 0.05, true},
+                                            {Action::Player1Down, 0.03, 0.05, true},
+                                            {Action::Player1Left, 0.03, 0.05, true},
+                                            {Action::Player1Right, 0.03, 0.05, true},
+                                            {Action::Player2Left, 0.03, 0.05, true},
+                                            {Action::Player2Up, 0.03, 0.05, true},
+                                            {Action::Player2Down, 0.03, 0.05, true},
+                                            {Action::Player2Right, 0.03, 0.05, true},
+                                            {Action::Player1Laser, 0.003, 0.01, false},
+                                            {Action::Player2Laser, 0.003, 0.01, false},
+                                            {Action::Player2Mine, 0.005, 0.3, false},
+                                            {Action::Player1Mine, 0.005, 0.3, false},
+                                            {Action::Player1Teleport, 0.002, 0.3, false},
+                                            {Action::Player2Teleport, 0.002, 0.3, false}}};
 
 // Scripted keys held for a while each, snapshots of the players at the floor and figure
 // drawing, and the kinds of notices of the current tick.
 class RunHooks : public game::TickHooks {
  public:
   bool drawable = true;
-  InputSet input;
+  ActionSet input;
   bool drewFloor = false;
   Pair atFloor{};
   Pair atFigures{};
@@ -72,7 +72,7 @@ class RunHooks : public game::TickHooks {
     notices = 0;
   }
   bool canDraw() override { return drawable; }
-  InputSet sampleInput() override { return input; }
+  ActionSet sampleInput() override { return input; }
   void drawFloor(const MatchState& s) override {
     drewFloor = true;
     atFloor = playersOf(s);
@@ -156,9 +156,9 @@ std::string checkTick(const MatchState& s, const Pair& previous, const RunHooks&
   if (!samePlaces(hooks.atFloor, previous)) v += " moved before the floor";
   const bool mineDeath = hooks.modalNotices > 0;
   v += checkPlayerDuringTick(s, hooks.atFloor.p1, hooks.atFigures.p1, 1,
-                             hooks.input.has(InputState::Btn4), mineDeath);
+                             hooks.input.has(Action::Player1Teleport), mineDeath);
   v += checkPlayerDuringTick(s, hooks.atFloor.p2, hooks.atFigures.p2, 2,
-                             hooks.input.has(InputState::Btn5), mineDeath);
+                             hooks.input.has(Action::Player2Teleport), mineDeath);
   // After the figures only an energy death moves a logical position, and only home.
   const std::array<std::pair<const Player*, const Player*>, 2> late = {
       {{&hooks.atFigures.p1, &now.p1}, {&hooks.atFigures.p2, &now.p2}}};
@@ -192,7 +192,7 @@ void newLevel(MatchState& s, std::mt19937& rng) {
     }
   }
   s.maxKills = std::int16_t(std::uniform_int_distribution<int>(-1, 30)(rng));
-  game::ResetMatch(s);
+  game::resetMatch(s);
 }
 
 // Puts the players on two free cells of one row, facing each other, with any energies: a
@@ -248,7 +248,7 @@ TEST(RandomRunTest, InvariantsHoldOverAMillionTicks) {
     }
     hooks.drawable = !cannotDraw(rng);
     hooks.startTick();
-    game::dxTimer1Timer(s, hooks);
+    game::runTick(s, hooks);
     const std::string v = checkTick(s, previous, hooks);
     ASSERT_TRUE(v.empty()) << "tick " << t << ":" << v;
     previous = playersOf(s);

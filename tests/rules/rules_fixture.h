@@ -8,12 +8,11 @@
 
 #include "game/rules/match_state.h"
 #include "game/rules/tick.h"
-#include "platform/input_state.h"
 
 namespace rules_test {
 
-using plat::InputSet;
-using plat::InputState;
+using game::Action;
+using game::ActionSet;
 // The names every rule test speaks in.
 using game::Facing;
 using game::FacingDown;
@@ -45,9 +44,9 @@ inline void place(game::Player& p, int cx, int cy, game::Facing facing) {
   p.facing = facing;
 }
 
-inline InputSet keys(std::initializer_list<InputState> states) {
-  InputSet set;
-  for (InputState s : states) set.add(s);
+inline ActionSet actions(std::initializer_list<Action> held) {
+  ActionSet set;
+  for (Action a : held) set.add(a);
   return set;
 }
 
@@ -67,7 +66,7 @@ struct Notice {
 class RecordingHooks : public game::TickHooks {
  public:
   bool drawable = true;
-  InputSet input;
+  ActionSet input;
   std::vector<Segment> segments;
   std::vector<Notice> notices;
   std::vector<std::string> calls;
@@ -81,7 +80,7 @@ class RecordingHooks : public game::TickHooks {
     calls.push_back("canDraw");
     return drawable;
   }
-  InputSet sampleInput() override {
+  ActionSet sampleInput() override {
     calls.push_back("sampleInput");
     return input;
   }
@@ -98,7 +97,7 @@ class RecordingHooks : public game::TickHooks {
     if (atFigures) atFigures(s);
   }
   void drawHud(const game::MatchState&) override { calls.push_back("drawHud"); }
-  void drawMarkers(game::MatchState&) override { calls.push_back("drawMarkers"); }
+  void drawProximityMarkers(game::MatchState&) override { calls.push_back("drawProximityMarkers"); }
   void flip() override { calls.push_back("flip"); }
   void showNotice(const std::string& text) override {
     calls.push_back("notice");

@@ -80,8 +80,8 @@ TEST(VictoryTest, NegativeTargetIsNeverAnnouncedWhateverTheScores) {
   place(s.player2, 3, 5, FacingLeft);
   s.player1.energy = 300;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1});
-  for (int t = 0; t < 100; ++t) game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Laser});
+  for (int t = 0; t < 100; ++t) game::runTick(s, hooks);
   EXPECT_GE(s.player1.score, 1);
   for (const Notice& n : hooks.notices) EXPECT_EQ(n.text, "Player2 ...");
 }
@@ -100,8 +100,8 @@ TEST(VictoryTest, ScoreJumpingPastTheTargetIsNeverAnnounced) {
   s.player1.mineY = 115;
   s.tickCount = 1;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn1});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Laser});
+  game::runTick(s, hooks);
   EXPECT_EQ(s.player1.score, 3);
   EXPECT_EQ(hooks.notices, (std::vector<Notice>{{"Player2 ...", true}, {"Player2 ...", false}}));
 }
@@ -115,8 +115,8 @@ TEST(VictoryTest, MineKillCreditedAfterTheNoticeWinsInTheSameTick) {
   s.player1.mineX = 230;
   s.player1.mineY = 207;
   RecordingHooks hooks;
-  hooks.input = keys({InputState::Btn29});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player2Up});
+  game::runTick(s, hooks);
   EXPECT_EQ(hooks.notices, (std::vector<Notice>{{"Player2 ...", true}, {"PLAYER 1 WON", false}}));
 }
 

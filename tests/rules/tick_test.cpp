@@ -21,8 +21,8 @@ TEST(TickTest, WithoutADisplayOnlyCountsAndRefills) {
   s.tickCount = 4;
   RecordingHooks hooks;
   hooks.drawable = false;
-  hooks.input = keys({InputState::Right, InputState::Btn1, InputState::Btn4});
-  game::dxTimer1Timer(s, hooks);
+  hooks.input = actions({Action::Player1Right, Action::Player1Laser, Action::Player1Teleport});
+  game::runTick(s, hooks);
   EXPECT_EQ(hooks.calls, Calls{"canDraw"});
   EXPECT_EQ(s.tickCount, 5);
   EXPECT_EQ(s.player1.energy, -3);
@@ -61,8 +61,8 @@ TEST(TickTest, HooksInTickOrder) {
        false,
        100,
        10,
-       {"canDraw", "sampleInput", "drawFloor", "segment", "drawFigures", "drawHud", "drawMarkers",
-        "flip"}},
+       {"canDraw", "sampleInput", "drawFloor", "segment", "drawFigures", "drawHud",
+        "drawProximityMarkers", "flip"}},
       {"mine death",
        20,
        true,
@@ -97,8 +97,8 @@ TEST(TickTest, HooksInTickOrder) {
       s.player2.mineY = 0;
     }
     RecordingHooks hooks;
-    hooks.input = keys({InputState::Btn1});
-    game::dxTimer1Timer(s, hooks);
+    hooks.input = actions({Action::Player1Laser});
+    game::runTick(s, hooks);
     EXPECT_EQ(collapseSegments(hooks.calls), c.calls) << c.name;
   }
 }

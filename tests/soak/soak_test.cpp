@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "tests/game/program_fixture.h"
-#include "tests/soak/match_invariants.h"
+#include "tests/support/match_invariants.h"
 
 namespace testing_game {
 namespace {
 
-constexpr std::int64_t kHourOfTicks = 360000;
-constexpr plat::Millis kLookEvery = 10;
+constexpr std::int64_t HourOfTicks = 360000;
+constexpr plat::Millis LookEvery = 10;
 
 // 744 cells with a few walls, the start cells and their neighbours free.
 std::string wallsGrid(unsigned seed) {
@@ -34,11 +34,11 @@ std::string wallsGrid(unsigned seed) {
 struct Controls {
   plat::Key up, down, left, right, laser, mine, teleport;
 };
-constexpr Controls kPlayer1{plat::Key::Up,     plat::Key::Down,    plat::Key::Left,
-                            plat::Key::Right,  plat::Key::Keypad0, plat::Key::Keypad1,
-                            plat::Key::Keypad2};
-constexpr Controls kPlayer2{plat::Key::W,   plat::Key::S, plat::Key::A,     plat::Key::D,
-                            plat::Key::Tab, plat::Key::Q, plat::Key::Digit1};
+constexpr Controls Player1{plat::Key::Up,     plat::Key::Down,    plat::Key::Left,
+                           plat::Key::Right,  plat::Key::Keypad0, plat::Key::Keypad1,
+                           plat::Key::Keypad2};
+constexpr Controls Player2{plat::Key::W,   plat::Key::S, plat::Key::A,     plat::Key::D,
+                           plat::Key::Tab, plat::Key::Q, plat::Key::Digit1};
 
 class SoakTest : public ProgramTest {
  protected:
@@ -79,25 +79,25 @@ class SoakTest : public ProgramTest {
   void joystick() {
     plat::InputSet stick;
     if (chance(0.1))
-      for (int i = 0; i < 3; ++i) stick.add(plat::InputState(pick(int(plat::kInputStateCount))));
+      for (int i = 0; i < 3; ++i) stick.add(plat::InputState(pick(int(plat::InputStateCount))));
     windows.fakeDevices().stick = stick;
   }
 
   // Keys of a match, changing every few hundred milliseconds, until `end`; then Escape.
   void play(plat::Millis t, plat::Millis end) {
-    if (invariants.ticks() >= kHourOfTicks || t >= end) {
+    if (invariants.ticks() >= HourOfTicks || t >= end) {
       leaveMatch(t);
       return;
     }
-    playerKeys(t, kPlayer1);
-    playerKeys(t, kPlayer2);
+    playerKeys(t, Player1);
+    playerKeys(t, Player2);
     joystick();
     const plat::Millis next = t + between(20, 400);
     at(next, [this, next, end] { play(next, end); });
   }
 
   void releaseAll(plat::Millis t) {
-    for (const Controls& c : {kPlayer1, kPlayer2})
+    for (const Controls& c : {Player1, Player2})
       for (plat::Key k : {c.up, c.down, c.left, c.right, c.laser, c.mine, c.teleport})
         events().keyUp(t, k);
     windows.fakeDevices().stick = {};
@@ -117,7 +117,7 @@ class SoakTest : public ProgramTest {
 
   // A Start from the chooser: the next match, or the last one once the hour is played.
   void choose(plat::Millis t) {
-    if (invariants.ticks() >= kHourOfTicks) {
+    if (invariants.ticks() >= HourOfTicks) {
       lastMatch(t);
       return;
     }
@@ -138,7 +138,7 @@ class SoakTest : public ProgramTest {
     startAt(t, "OPEN", "1");
     player1StepsOnOwnMine(t + 100);
     at(t + 3000, [this] {
-      EXPECT_EQ(program().Form2().text(), "PLAYER 2 WON");
+      EXPECT_EQ(program().notice().text(), "PLAYER 2 WON");
       finalNoticeShown = notice().visible();
     });
     events().press(t + 3000, plat::Key::Return, 5);
@@ -151,7 +151,7 @@ class SoakTest : public ProgramTest {
     now.resetSince = chooser().visible();
     now.wallsLoaded = !state().levelName.empty() && !state().levelPending;
     invariants.look(state(), now);
-    at(clock.now() + kLookEvery, [this] { look(); });
+    at(clock.now() + LookEvery, [this] { look(); });
   }
 
   Plan plan;
@@ -170,7 +170,7 @@ TEST_F(SoakTest, AnHourOfRandomPlayKeepsTheRulesAndEndsCleanly) {
 
   for (const auto& f : invariants.faults()) ADD_FAILURE() << f;
   EXPECT_EQ(invariants.faultCount(), 0);
-  EXPECT_GE(invariants.ticks(), kHourOfTicks);
+  EXPECT_GE(invariants.ticks(), HourOfTicks);
   EXPECT_TRUE(finalNoticeShown);
   EXPECT_FALSE(chooser().visible());  // closed by the victory's Enter, not by the script's end
   EXPECT_GT(chooser().closes(), 0);

@@ -43,7 +43,7 @@ void writeDefaultAssets(const std::string& folder) {
   const fs::path blood = makeFolder(single / "objekt");
 
   writeBmp(paintMenuBackdrop(), (objekt / "lebka.bmp").string());
-  writeWav(composeTune(), kTuneRate, (objekt / "music0.wav").string());
+  writeWav(composeTune(), TuneRate, (objekt / "music0.wav").string());
   writeLevels(single);
   for (int n = 1; n <= 4; ++n) {
     writeBmp(paintBloodSplat(std::uint32_t(n)),

@@ -7,7 +7,7 @@
 
 namespace assetgen {
 
-constexpr int kSplatSize = 23;
+constexpr int SplatSize = 23;
 
 // A 23 x 23 splat; each seed gives a different one. Blood pixels are never white, and the
 // splat stays inside a circle of radius 11 around the centre, so the corners stay white.

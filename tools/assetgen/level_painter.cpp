@@ -8,12 +8,12 @@
 namespace assetgen {
 namespace {
 
-constexpr int kBevel = 3;
-constexpr int kLast = kCellSize - 1;
+constexpr int Bevel = 3;
+constexpr int Last = CellSize - 1;
 
 bool wallPixel(const WallGrid& grid, int x, int y) {
   if (x < 0 || y < 0) return false;  // nothing off the picture casts a shadow
-  return grid.wallOrOutside(x / kCellSize, y / kCellSize);
+  return grid.wallOrOutside(x / CellSize, y / CellSize);
 }
 
 // How much of the light from the top left the walls hold back from this pixel, 0 to 1.
@@ -46,16 +46,16 @@ bool crackedAt(const LevelPalette& p, int c, int r, int lx, int ly) {
 
 // The arena darkens a little towards its corners.
 double vignette(int x, int y) {
-  const double dx = (x - kColumns * kCellSize / 2.0) / (kColumns * kCellSize / 2.0);
-  const double dy = (y - kRows * kCellSize / 2.0) / (kRows * kCellSize / 2.0);
+  const double dx = (x - Columns * CellSize / 2.0) / (Columns * CellSize / 2.0);
+  const double dy = (y - Rows * CellSize / 2.0) / (Rows * CellSize / 2.0);
   return 1 - 0.08 * (dx * dx + dy * dy);
 }
 
 Tone floorPixel(const WallGrid& grid, const LevelPalette& p, int x, int y) {
-  const int c = x / kCellSize;
-  const int r = y / kCellSize;
-  const int lx = x % kCellSize;
-  const int ly = y % kCellSize;
+  const int c = x / CellSize;
+  const int r = y / CellSize;
+  const int lx = x % CellSize;
+  const int ly = y % CellSize;
   const double stain = cloudNoise(x / 57.0, y / 57.0, p.seed);
   const double tileTint = hashNoise(c, r, p.seed + 11) - 0.5;
   Tone t = mix(p.floor, p.floorStain, std::clamp((stain - 0.35) * 1.6, 0.0, 1.0));
@@ -66,7 +66,7 @@ Tone floorPixel(const WallGrid& grid, const LevelPalette& p, int x, int y) {
     t = mix(t, p.grout, 0.8);
   } else if (lx == 1 || ly == 1) {
     t = lift(t, 7);
-  } else if (lx == kLast || ly == kLast) {
+  } else if (lx == Last || ly == Last) {
     t = lift(t, -8);
   }
   if (crackedAt(p, c, r, lx, ly)) t = mix(t, p.grout, 0.7);
@@ -77,7 +77,7 @@ Tone floorPixel(const WallGrid& grid, const LevelPalette& p, int x, int y) {
 // +1 lit (top, left), -1 shaded (bottom, right), 0 none; depth is 0 at the outer edge.
 struct Edge {
   int side = 0;
-  int depth = kBevel;
+  int depth = Bevel;
 };
 
 Edge bevelEdge(const WallGrid& grid, int c, int r, int lx, int ly) {
@@ -87,21 +87,21 @@ Edge bevelEdge(const WallGrid& grid, int c, int r, int lx, int ly) {
   };
   consider(!grid.wallOrOutside(c - 1, r), lx, +1);
   consider(!grid.wallOrOutside(c, r - 1), ly, +1);
-  consider(!grid.wallOrOutside(c + 1, r), kLast - lx, -1);
-  consider(!grid.wallOrOutside(c, r + 1), kLast - ly, -1);
+  consider(!grid.wallOrOutside(c + 1, r), Last - lx, -1);
+  consider(!grid.wallOrOutside(c, r + 1), Last - ly, -1);
   return e;
 }
 
 Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
-  const int c = x / kCellSize;
-  const int r = y / kCellSize;
-  const int lx = x % kCellSize;
-  const int ly = y % kCellSize;
+  const int c = x / CellSize;
+  const int r = y / CellSize;
+  const int lx = x % CellSize;
+  const int ly = y % CellSize;
   Tone t = lift(p.wall, (hashNoise(c, r, p.seed + 21) - 0.5) * 16);
   t = lift(t, (cloudNoise(x / 5.0, y / 5.0, p.seed + 23) - 0.5) * 26);
   t = lift(t, (hashNoise(x, y, p.seed + 27) - 0.5) * 10);
   // A soft dome across the face: the lit corner a little brighter than the far one.
-  t = lift(t, (kLast - lx - ly) * 0.35);
+  t = lift(t, (Last - lx - ly) * 0.35);
 
   const Edge e = bevelEdge(grid, c, r, lx, ly);
   if (e.side != 0) {
@@ -109,7 +109,7 @@ Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
     return mix(t, e.side > 0 ? p.wallLight : p.wallDark, strength);
   }
   // Joints between two neighbouring blocks: a dark mortar line with a lit lip after it.
-  if (lx == kLast || ly == kLast) return mix(t, p.wallDark, 0.75);
+  if (lx == Last || ly == Last) return mix(t, p.wallDark, 0.75);
   if (lx == 0 || ly == 0) return mix(t, p.wallLight, 0.3);
   return t;
 }
@@ -117,10 +117,10 @@ Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
 }  // namespace
 
 Image paintLevel(const WallGrid& grid, const LevelPalette& palette) {
-  Image image(kColumns * kCellSize, kRows * kCellSize);
+  Image image(Columns * CellSize, Rows * CellSize);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      const bool wall = grid.wall(x / kCellSize, y / kCellSize);
+      const bool wall = grid.wall(x / CellSize, y / CellSize);
       const Tone t = wall ? wallPixelTone(grid, palette, x, y) : floorPixel(grid, palette, x, y);
       image.at(x, y) = toRgb(t * vignette(x, y));
     }

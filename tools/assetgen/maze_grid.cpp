@@ -11,14 +11,14 @@ namespace {
 
 // Maze rooms sit on even columns and even rows of the top half: 16 x 6 of them, with wall
 // cells between them that the carving opens.
-constexpr int kRoomColumns = (kColumns + 1) / 2;
-constexpr int kRoomRows = 6;
-constexpr int kHallRow = 2 * kRoomRows - 1;
+constexpr int RoomColumns = (Columns + 1) / 2;
+constexpr int RoomRows = 6;
+constexpr int HallRow = 2 * RoomRows - 1;
 
-using Half = std::array<std::string, kRows / 2>;
+using Half = std::array<std::string, Rows / 2>;
 
 void carveTree(Half& half, Lcg& rng) {
-  std::vector<std::vector<bool>> visited(kRoomRows, std::vector<bool>(kRoomColumns, false));
+  std::vector<std::vector<bool>> visited(RoomRows, std::vector<bool>(RoomColumns, false));
   std::vector<std::pair<int, int>> path{{0, 0}};
   visited[0][0] = true;
   while (!path.empty()) {
@@ -28,7 +28,7 @@ void carveTree(Half& half, Lcg& rng) {
     for (const auto& step : steps) {
       const int ni = i + step[0];
       const int nj = j + step[1];
-      if (ni >= 0 && nj >= 0 && ni < kRoomColumns && nj < kRoomRows && !visited[nj][ni]) {
+      if (ni >= 0 && nj >= 0 && ni < RoomColumns && nj < RoomRows && !visited[nj][ni]) {
         open.emplace_back(ni, nj);
       }
     }
@@ -44,8 +44,8 @@ void carveTree(Half& half, Lcg& rng) {
 }
 
 void openLoops(Half& half, Lcg& rng) {
-  for (int r = 0; r < kHallRow; ++r) {
-    for (int c = 0; c < kColumns; ++c) {
+  for (int r = 0; r < HallRow; ++r) {
+    for (int c = 0; c < Columns; ++c) {
       const bool between = (r % 2) != (c % 2);
       if (between && half[r][c] == '#' && rng.unit() < 0.16) half[r][c] = '.';
     }
@@ -57,20 +57,20 @@ void openLoops(Half& half, Lcg& rng) {
 WallGrid mazeGrid(std::uint32_t seed) {
   Lcg rng(seed);
   Half half;
-  for (int r = 0; r < kRows / 2; ++r) {
-    half[r].assign(kColumns, '#');
-    for (int c = 0; c < kColumns; ++c) {
+  for (int r = 0; r < Rows / 2; ++r) {
+    half[r].assign(Columns, '#');
+    for (int c = 0; c < Columns; ++c) {
       if (r % 2 == 0 && c % 2 == 0) half[r][c] = '.';
     }
   }
   carveTree(half, rng);
   openLoops(half, rng);
   // The hall between the two mazes, broken by three posts so no beam crosses it whole.
-  half[kHallRow].assign(kColumns, '.');
-  for (int c : {7, 15, 23}) half[kHallRow][c] = '#';
+  half[HallRow].assign(Columns, '.');
+  for (int c : {7, 15, 23}) half[HallRow][c] = '#';
 
-  std::array<std::string_view, kRows / 2> rows;
-  for (int r = 0; r < kRows / 2; ++r) rows[r] = half[r];
+  std::array<std::string_view, Rows / 2> rows;
+  for (int r = 0; r < Rows / 2; ++r) rows[r] = half[r];
   return gridFromTopHalf(rows);
 }
 

@@ -11,13 +11,13 @@ namespace assetgen {
 namespace {
 
 // The parchment band around the text rectangle.
-constexpr double kBandLeft = 8;
-constexpr double kBandRight = 792;
-constexpr double kBandTop = 14;
-constexpr double kBandBottom = 256;
+constexpr double BandLeft = 8;
+constexpr double BandRight = 792;
+constexpr double BandTop = 14;
+constexpr double BandBottom = 256;
 
 Tone stoneWall(int x, int y) {
-  const double fall = double(y) / kBackdropHeight;
+  const double fall = double(y) / BackdropHeight;
   Tone t = mix(Tone{38, 29, 31}, Tone{13, 10, 12}, fall);
   t = lift(t, (cloudNoise(x / 70.0, y / 70.0, 3) - 0.5) * 26);
   t = lift(t, (cloudNoise(x / 6.0, y / 6.0, 4) - 0.5) * 9);
@@ -36,7 +36,7 @@ Tone stoneWall(int x, int y) {
 
 // How far inside the band's ragged edge a pixel lies; negative outside.
 double bandDepth(int x, int y) {
-  const double inner = std::min({x - kBandLeft, kBandRight - x, y - kBandTop, kBandBottom - y});
+  const double inner = std::min({x - BandLeft, BandRight - x, y - BandTop, BandBottom - y});
   return inner - 5 * cloudNoise(x / 9.0, y / 9.0, 17);
 }
 
@@ -48,8 +48,8 @@ Tone parchment(int x, int y, double depth) {
   // Scorched towards the ragged edge.
   t = mix(t, Tone{118, 82, 50}, std::clamp(1 - depth / 9.0, 0.0, 1.0));
   // A thin dark-red rule inside the edge, clear of the lettering.
-  const double rule = std::min(
-      {x - (kBandLeft + 8), (kBandRight - 8) - x, y - (kBandTop + 8), (kBandBottom - 8) - y});
+  const double rule =
+      std::min({x - (BandLeft + 8), (BandRight - 8) - x, y - (BandTop + 8), (BandBottom - 8) - y});
   if (rule >= 0 && rule < 1.5) t = mix(t, Tone{112, 30, 24}, 0.85);
   return t;
 }
@@ -75,7 +75,7 @@ void addBeam(Image& image, double ax, double ay, double bx, double by, Tone core
 
 // Blood soaked into the band's lower edge and run down the wall below it.
 void addDrip(Image& image, double x, double length, double width) {
-  const double top = kBandBottom - 6;
+  const double top = BandBottom - 6;
   const double end = top + length;
   for (int y = int(top - width * 2); y < int(end + width * 2); ++y) {
     for (int px = int(x - width * 3); px <= int(x + width * 3); ++px) {
@@ -97,14 +97,14 @@ void addDrip(Image& image, double x, double length, double width) {
 }  // namespace
 
 Image paintMenuBackdrop() {
-  Image image(kBackdropWidth, kBackdropHeight);
-  for (int y = 0; y < kBackdropHeight; ++y) {
-    for (int x = 0; x < kBackdropWidth; ++x) {
+  Image image(BackdropWidth, BackdropHeight);
+  for (int y = 0; y < BackdropHeight; ++y) {
+    for (int x = 0; x < BackdropWidth; ++x) {
       Tone t = stoneWall(x, y);
       const double depth = bandDepth(x, y);
       if (depth >= 0) {
         t = mix(t, parchment(x, y, depth), std::clamp(depth + 0.5, 0.0, 1.0));
-      } else if (y > kBandBottom - 8) {
+      } else if (y > BandBottom - 8) {
         t = t * (1 - 0.5 * std::exp(depth / 6.0));  // the band's shadow on the wall
       }
       image.at(x, y) = toRgb(t);

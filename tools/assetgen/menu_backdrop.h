@@ -5,14 +5,14 @@
 
 namespace assetgen {
 
-constexpr int kBackdropWidth = 800;
-constexpr int kBackdropHeight = 600;
+constexpr int BackdropWidth = 800;
+constexpr int BackdropHeight = 600;
 
 // Where the menu's entries are written: the band is light everywhere inside this rectangle.
-constexpr int kTextLeft = 30;
-constexpr int kTextRight = 775;
-constexpr int kTextTop = 30;
-constexpr int kTextBottom = 244;
+constexpr int TextLeft = 30;
+constexpr int TextRight = 775;
+constexpr int TextTop = 30;
+constexpr int TextBottom = 244;
 
 Image paintMenuBackdrop();
 

@@ -7,7 +7,7 @@
 namespace assetgen {
 namespace {
 
-constexpr double kTau = 2 * std::numbers::pi;
+constexpr double Tau = 2 * std::numbers::pi;
 
 // Renders f(t, held) for t from the note's start to its end plus the release time, where
 // held is false once the key is let go; adds into the track.
@@ -41,8 +41,8 @@ void addPad(Track& out, int rate, const Note& n) {
   render(out, rate, n.start, n.length, release, [&](double t) {
     const double e = envelope(t, 0.6, n.length, release);
     const double e2 = e * e * (3 - 2 * e);
-    const double s = std::sin(kTau * f * 0.998 * t) + std::sin(kTau * f * 1.002 * t) +
-                     0.25 * std::sin(kTau * f * 2.0 * t);
+    const double s = std::sin(Tau * f * 0.998 * t) + std::sin(Tau * f * 1.002 * t) +
+                     0.25 * std::sin(Tau * f * 2.0 * t);
     return n.loudness * e2 * s / 2.25;
   });
 }
@@ -52,7 +52,7 @@ void addBass(Track& out, int rate, const Note& n) {
   const double release = 0.08;
   render(out, rate, n.start, n.length, release, [&](double t) {
     const double e = envelope(t, 0.012, n.length, release) * (0.45 + 0.55 * std::exp(-t / 0.5));
-    const double s = std::sin(kTau * f * t) + 0.3 * std::sin(kTau * 2 * f * t) * std::exp(-t / 0.2);
+    const double s = std::sin(Tau * f * t) + 0.3 * std::sin(Tau * 2 * f * t) * std::exp(-t / 0.2);
     return n.loudness * e * s / 1.3;
   });
 }
@@ -63,7 +63,7 @@ void addBell(Track& out, int rate, const Note& n) {
   render(out, rate, n.start, n.length, release, [&](double t) {
     const double e = envelope(t, 0.004, n.length, release) * std::exp(-t / 0.32);
     const double bright = 0.9 * std::exp(-t / 0.08);
-    return n.loudness * e * std::sin(kTau * f * t + bright * std::sin(kTau * 2 * f * t));
+    return n.loudness * e * std::sin(Tau * f * t + bright * std::sin(Tau * 2 * f * t));
   });
 }
 
@@ -73,7 +73,7 @@ void addLead(Track& out, int rate, const Note& n) {
   render(out, rate, n.start, n.length, release, [&](double t) {
     const double e = envelope(t, 0.035, n.length, release) * (0.78 + 0.22 * std::exp(-t / 0.15));
     const double depth = 0.004 * std::clamp((t - 0.25) / 0.3, 0.0, 1.0);
-    const double phase = kTau * f * t + depth * f / 5.2 * std::sin(kTau * 5.2 * t);
+    const double phase = Tau * f * t + depth * f / 5.2 * std::sin(Tau * 5.2 * t);
     const double s = std::sin(phase) + 0.22 * std::sin(2 * phase) + 0.08 * std::sin(3 * phase);
     return n.loudness * e * s / 1.3;
   });
@@ -81,7 +81,7 @@ void addLead(Track& out, int rate, const Note& n) {
 
 void addThump(Track& out, int rate, double start, double loudness) {
   render(out, rate, start, 0.22, 0.0, [&](double t) {
-    const double phase = kTau * (48 * t + 40 * 0.04 * (1 - std::exp(-t / 0.04)));
+    const double phase = Tau * (48 * t + 40 * 0.04 * (1 - std::exp(-t / 0.04)));
     const double e = std::min(1.0, t / 0.003) * std::exp(-t / 0.07) * (1 - t / 0.22);
     return loudness * e * std::sin(phase);
   });

@@ -6,7 +6,7 @@
 
 namespace assetgen {
 
-constexpr int kTuneRate = 22050;
+constexpr int TuneRate = 22050;
 
 std::vector<std::int16_t> composeTune();
 

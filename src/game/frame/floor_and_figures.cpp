@@ -17,9 +17,9 @@ struct ScreenPoint {
 ScreenPoint figurePosition(const Player& p) {
   ScreenPoint at{p.shownX + ArenaLeft, p.shownY + ArenaTop};
   bool gliding = p.shownX != p.x || p.shownY != p.y;
-  if (gliding && common::RandomInt(2) == 1) {
-    int r1 = common::RandomInt(2), r2 = common::RandomInt(2);
-    int r3 = common::RandomInt(2), r4 = common::RandomInt(2);
+  if (gliding && common::randomInt(2) == 1) {
+    int r1 = common::randomInt(2), r2 = common::randomInt(2);
+    int r3 = common::randomInt(2), r4 = common::randomInt(2);
     at.x += r3 - r4;
     at.y += r1 - r2;
   }
@@ -35,20 +35,19 @@ void drawFigure(plat::Display& display, const plat::ImageList& set, const Player
 
 void drawFloor(plat::Display& display, const GameImages& images, const MatchState& state) {
   display.fill();
-  display.draw(images.DXImageList1, BackgroundItem, ArenaLeft, ArenaTop);
+  display.draw(images.background, BackgroundItem, ArenaLeft, ArenaTop);
   for (int cx = 0; cx < ArenaColumns; ++cx) {
     for (int cy = 0; cy < ArenaRows; ++cy) {
       int v = state.bloodMap[std::size_t(bloodIndex(cx, cy))];
       if (v != 0)
-        display.draw(images.DXImageList4, v - 1, cx * CellSize + ArenaLeft,
-                     cy * CellSize + ArenaTop);
+        display.draw(images.blood, v - 1, cx * CellSize + ArenaLeft, cy * CellSize + ArenaTop);
     }
   }
 }
 
 void drawFigures(plat::Display& display, const GameImages& images, const MatchState& state) {
-  drawFigure(display, images.DXImageList1, state.player1);
-  drawFigure(display, images.DXImageList2, state.player2);
+  drawFigure(display, images.player1Figures, state.player1);
+  drawFigure(display, images.player2Figures, state.player2);
 }
 
 }  // namespace game

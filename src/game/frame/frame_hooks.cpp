@@ -2,7 +2,7 @@
 
 #include "game/frame/floor_and_figures.h"
 #include "game/frame/hud.h"
-#include "game/frame/markers.h"
+#include "game/frame/proximity_markers.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ void FrameHooks::drawFloor(const MatchState& state) {
 }
 
 void FrameHooks::drawBeamSegment(int item, int screenX, int screenY) {
-  display_.draw(images_.DXImageList3, item, screenX, screenY);
+  display_.draw(images_.beams, item, screenX, screenY);
 }
 
 void FrameHooks::drawFigures(const MatchState& state) {
@@ -22,8 +22,8 @@ void FrameHooks::drawHud(const MatchState& state) {
   game::drawHud(display_.canvas(), state);
 }
 
-void FrameHooks::drawMarkers(MatchState& state) {
-  game::drawMarkers(display_.canvas(), state);
+void FrameHooks::drawProximityMarkers(MatchState& state) {
+  game::drawProximityMarkers(display_.canvas(), state);
 }
 
 }  // namespace game

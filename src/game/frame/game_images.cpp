@@ -9,26 +9,27 @@ namespace {
 void addTransparent(plat::ImageList& list, plat::Picture picture) {
   int item = list.add();
   list.setPicture(item, std::move(picture));
-  list.setTransparent(item, true, plat::kWhite);
+  list.setTransparent(item, true, plat::White);
 }
 
 }  // namespace
 
 void setUpStoredImages(GameImages& images) {
   for (const plat::Picture& figure : figurePictures()) {
-    addTransparent(images.DXImageList1, figure);
-    addTransparent(images.DXImageList2, figure);
+    addTransparent(images.player1Figures, figure);
+    addTransparent(images.player2Figures, figure);
   }
-  images.DXImageList1.add();  // the background slot, filled by Start
-  addTransparent(images.DXImageList3, beamPicture(false));
-  addTransparent(images.DXImageList3, beamPicture(true));
+  images.background.add();  // filled by Start
+  addTransparent(images.beams, beamPicture(false));
+  addTransparent(images.beams, beamPicture(true));
 }
 
 void attachImages(plat::Display& display, GameImages& images) {
-  display.attach(images.DXImageList1);
-  display.attach(images.DXImageList2);
-  display.attach(images.DXImageList3);
-  display.attach(images.DXImageList4);
+  display.attach(images.player1Figures);
+  display.attach(images.player2Figures);
+  display.attach(images.beams);
+  display.attach(images.blood);
+  display.attach(images.background);
 }
 
 void fillBloodImages(plat::ImageList& blood, const std::string& folder,
@@ -40,7 +41,7 @@ void fillBloodImages(plat::ImageList& blood, const std::string& folder,
     } catch (const plat::Error& e) {
       report(e.what());
     }
-    blood.setTransparent(item, true, plat::kWhite);
+    blood.setTransparent(item, true, plat::White);
   }
 }
 

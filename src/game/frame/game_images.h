@@ -1,6 +1,6 @@
 #pragma once
-// The four image sets of the game window: figures of player 1 (and the level background in
-// item 4), figures of player 2, beam segments, blood splats.
+// The image sets of the game window: each player's figure, the beam segments, the blood
+// splats and the level's background picture.
 #include <functional>
 #include <string>
 
@@ -9,21 +9,22 @@
 
 namespace game {
 
-constexpr int BackgroundItem = 4;
+constexpr int BackgroundItem = 0;
 constexpr int BloodPictureCount = 4;
 
 struct GameImages {
-  plat::ImageList DXImageList1;  // 0..3 player 1's figure by facing - 1; 4 the background
-  plat::ImageList DXImageList2;  // 0..3 player 2's figure
-  plat::ImageList DXImageList3;  // 0 horizontal beam segment, 1 vertical
-  plat::ImageList DXImageList4;  // 0..3 blood splats, filled from files
+  plat::ImageList player1Figures;  // by facing - 1
+  plat::ImageList player2Figures;  // the same pictures, a set of its own
+  plat::ImageList beams;           // BeamItemHorizontal, BeamItemVertical
+  plat::ImageList blood;           // a BloodMap value v draws item v - 1; filled from files
+  plat::ImageList background;      // BackgroundItem: the level's picture, loaded by Start
 };
 
-// Fills sets 1 to 3 with the stored pictures (white transparent) and adds the empty,
-// non-transparent background slot; set 4 is left to fillBloodImages.
+// Fills the figure and beam sets with the stored pictures (white transparent) and adds the
+// empty, non-transparent background slot; the blood set is left to fillBloodImages.
 void setUpStoredImages(GameImages& images);
 
-// Lets the display rebuild the drawable copies of all four sets at every initialisation.
+// Lets the display rebuild the drawable copies of every set at each initialisation.
 void attachImages(plat::Display& display, GameImages& images);
 
 // Adds items 0..3 to `blood` from folder + "/krv1.bmp" .. "/krv4.bmp", white transparent. A

@@ -16,9 +16,9 @@ void HeadlessFrame::reinitialize() {
   applyHudTextStyle(display_.canvas());
 }
 
-void HeadlessFrame::tick(MatchState& state, const plat::InputSet& input) {
+void HeadlessFrame::tick(MatchState& state, ActionSet input) {
   hooks_.input = input;
-  dxTimer1Timer(state, hooks_);
+  runTick(state, hooks_);
 }
 
 }  // namespace game

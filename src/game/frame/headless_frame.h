@@ -7,7 +7,6 @@
 #include "game/frame/frame_hooks.h"
 #include "game/frame/game_images.h"
 #include "platform/display.h"
-#include "platform/input_state.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ class HeadlessFrame {
   HeadlessFrame();
 
   // One whole tick.
-  void tick(MatchState& state, const plat::InputSet& input = {});
+  void tick(MatchState& state, ActionSet input = {});
 
   // Initialises the display again (as Start does), e.g. after a picture was set, and gives the
   // new canvas the HUD text style.
@@ -33,10 +32,10 @@ class HeadlessFrame {
  private:
   struct Hooks final : FrameHooks {
     using FrameHooks::FrameHooks;
-    plat::InputSet sampleInput() override { return input; }
+    ActionSet sampleInput() override { return input; }
     void showNotice(const std::string& text) override { notices.push_back(text); }
     void showNoticeModal(const std::string& text) override { notices.push_back(text); }
-    plat::InputSet input;
+    ActionSet input;
     std::vector<std::string> notices;
   };
 

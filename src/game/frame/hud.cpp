@@ -9,7 +9,7 @@ namespace game {
 
 void applyHudTextStyle(plat::Canvas& canvas) {
   canvas.setBrushStyle(plat::BrushStyle::Clear);
-  canvas.font().color = plat::kWhite;
+  canvas.font().color = plat::White;
   canvas.font().size = 12;
   canvas.font().name = "MS Sans Serif";
 }
@@ -38,7 +38,7 @@ void drawHud(plat::Canvas& canvas, const MatchState& state) {
   canvas.setBrushColor(energyBarColor(state.player1.energy));
   canvas.rectangle(2, 0, state.player1.energy, 4);
   canvas.setBrushColor(energyBarColor(state.player2.energy));
-  canvas.rectangle(plat::kScreenWidth - state.player2.energy, 0, plat::kScreenWidth, 4);
+  canvas.rectangle(plat::ScreenWidth - state.player2.energy, 0, plat::ScreenWidth, 4);
   canvas.release();
 }
 

@@ -6,8 +6,8 @@
 namespace game {
 namespace {
 
-constexpr int kSide = 23;
-constexpr int kMid = kSide / 2;
+constexpr int Side = 23;
+constexpr int Mid = Side / 2;
 
 plat::Color mix(plat::Color a, plat::Color b, double t) {
   t = std::clamp(t, 0.0, 1.0);
@@ -21,9 +21,9 @@ plat::Color mix(plat::Color a, plat::Color b, double t) {
 void drawBody(plat::Picture& p) {
   constexpr double halfWidth = 6.6, halfHeight = 11.45, rimStart = 0.8;
   const plat::Color centre = plat::rgb(34, 72, 70), edge = plat::rgb(18, 38, 37);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      double dx = (x - kMid) / halfWidth, dy = (y - kMid) / halfHeight;
+  for (int y = 0; y < Side; ++y) {
+    for (int x = 0; x < Side; ++x) {
+      double dx = (x - Mid) / halfWidth, dy = (y - Mid) / halfHeight;
       double t = std::sqrt(dx * dx + dy * dy);
       if (t > 1.0) continue;
       if (t <= rimStart) {
@@ -43,10 +43,10 @@ void drawBody(plat::Picture& p) {
 // Head: dark hair with the face toward the front (right).
 void drawHead(plat::Picture& p) {
   const plat::Color hair = plat::rgb(46, 34, 26), face = plat::rgb(170, 135, 108);
-  constexpr int headX = kMid + 1;
-  for (int y = kMid - 3; y <= kMid + 3; ++y) {
+  constexpr int headX = Mid + 1;
+  for (int y = Mid - 3; y <= Mid + 3; ++y) {
     for (int x = headX - 3; x <= headX + 3; ++x) {
-      double dx = x - headX, dy = y - kMid;
+      double dx = x - headX, dy = y - Mid;
       if (dx * dx + dy * dy > 10.5) continue;
       p.at(x, y) = dx >= 1 ? face : hair;
     }
@@ -57,7 +57,7 @@ void drawHead(plat::Picture& p) {
 void drawArm(plat::Picture& p, int row, int outward) {
   const plat::Color light = plat::rgb(182, 146, 116), skin = plat::rgb(157, 124, 99),
                     dark = plat::rgb(118, 90, 70);
-  for (int x = kMid - 1; x <= 19; ++x) {
+  for (int x = Mid - 1; x <= 19; ++x) {
     p.at(x, row - outward) = light;
     p.at(x, row) = skin;
     p.at(x, row + outward) = dark;
@@ -70,17 +70,17 @@ void drawArm(plat::Picture& p, int row, int outward) {
 }
 
 plat::Picture facingRight() {
-  plat::Picture p = plat::Picture::filled(kSide, kSide, plat::kWhite);
+  plat::Picture p = plat::Picture::filled(Side, Side, plat::White);
   drawBody(p);
   drawHead(p);
   drawArm(p, 3, 1);
-  drawArm(p, kSide - 1 - 3, -1);
+  drawArm(p, Side - 1 - 3, -1);
   return p;
 }
 
 // A quarter turn clockwise (y grows downward).
 plat::Picture turnedClockwise(const plat::Picture& in) {
-  plat::Picture out = plat::Picture::filled(in.height, in.width, plat::kWhite);
+  plat::Picture out = plat::Picture::filled(in.height, in.width, plat::White);
   for (int y = 0; y < in.height; ++y)
     for (int x = 0; x < in.width; ++x) out.at(in.height - 1 - y, x) = in.at(x, y);
   return out;
@@ -99,7 +99,7 @@ plat::Picture beamPicture(bool vertical) {
   constexpr plat::Color blue = plat::rgb(0, 0, 255), red = plat::rgb(255, 0, 0);
   constexpr int barFirst = 10, barLast = 12, period = 6;
   const int waveTop = vertical ? 8 : 7, waveBottom = vertical ? 15 : 14;
-  plat::Picture p = plat::Picture::filled(kSide, kSide, plat::kWhite);
+  plat::Picture p = plat::Picture::filled(Side, Side, plat::White);
   // (along, across) -> pixel: along runs with the beam, across over it.
   auto put = [&](int along, int across, plat::Color c) {
     if (vertical)
@@ -107,10 +107,10 @@ plat::Picture beamPicture(bool vertical) {
     else
       p.at(along, across) = c;
   };
-  for (int along = 0; along < kSide; ++along)
+  for (int along = 0; along < Side; ++along)
     for (int across = barFirst; across <= barLast; ++across) put(along, across, blue);
   // The square wave: half a period on each side, with a crossing at every change of side.
-  for (int along = 0; along < kSide; ++along) {
+  for (int along = 0; along < Side; ++along) {
     bool upper = along % period < period / 2;
     put(along, upper ? waveTop : waveBottom, red);
     if (along % (period / 2) == 0)

@@ -1,11 +1,9 @@
 #include "game/program/game_window.h"
 
 #include "game/frame/hud.h"
-#include "game/program/game_keys.h"
-#include "game/program/kill_notice.h"
-#include "game/program/level_chooser.h"
-#include "game/program/level_files.h"
-#include "game/program/wall_grid.h"
+#include "game/levels/grid_file.h"
+#include "game/levels/level_discovery.h"
+#include "game/program/game_controls.h"
 #include "game/rules/tick.h"
 #include "platform/errors.h"
 
@@ -15,49 +13,49 @@ namespace {
 plat::WindowSpec gameSpec() {
   plat::WindowSpec spec;
   spec.kind = plat::WindowKind::FullScreen;
-  spec.width = plat::kScreenWidth;
-  spec.height = plat::kScreenHeight;
+  spec.width = plat::ScreenWidth;
+  spec.height = plat::ScreenHeight;
   spec.border = false;
-  spec.background = plat::kBlack;
+  spec.background = plat::Black;
   return spec;
 }
 
 }  // namespace
 
-TForm1::TForm1(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
-               MatchState& state, TForm3& chooser, Report report)
+GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
+                       MatchState& state, GameWindowLinks links, Report report)
     : loop_(loop),
       music_(music),
       state_(state),
-      chooser_(chooser),
+      links_(std::move(links)),
       report_(std::move(report)),
       window_(windows.createWindow(gameSpec())),
-      Timer2_(loop.addTimer(
-          MusicInterval, [this] { Timer2Timer(); }, false)),
-      Timer3_(loop.addTimer(
-          LevelPollInterval, [this] { Timer3Timer(); }, false)),
-      DXDraw1(window_->presenter()),
-      DXInput1(windows.devices(), *window_, gameKeys()) {
-  setUpStoredImages(images);
-  attachImages(DXDraw1, images);
-  DXDraw1.onInitialize = [this] { DXDraw1Initialize(); };
+      musicKeepAlive_(loop.addTimer(
+          MusicKeepAliveInterval, [this] { keepMusicPlaying(); }, false)),
+      levelLoadPoll_(loop.addTimer(
+          LevelLoadPollInterval, [this] { loadPendingLevel(); }, false)),
+      display_(window_->presenter()),
+      input_(windows.devices(), *window_, gameKeyTable()) {
+  setUpStoredImages(images_);
+  attachImages(display_, images_);
+  display_.onInitialize = [this] { displayInitialized(); };
   loop.setFrameTimer(
-      FrameInterval, [this] { dxTimer1Timer(); }, true);
-  window_->onKeyDown = [this](const plat::KeyEvent& key) { FormKeyDown(key); };
-  window_->onClose = [this] { FormClose(); };
-  FormCreate();
+      FrameInterval, [this] { frameTick(); }, true);
+  window_->onKeyDown = [this](const plat::KeyEvent& key) { keyDown(key); };
+  window_->onClose = [this] { links_.closeChooser(); };
+  startUp();
 }
 
-TForm1::~TForm1() = default;
+GameWindow::~GameWindow() = default;
 
-void TForm1::FormCreate() {
+void GameWindow::startUp() {
   // A blood picture that cannot be read is reported and leaves its splat empty; start-up goes
   // on, since the arena and the match values must be set up whatever happens.
-  fillBloodImages(images.DXImageList4, BloodFolder, report_);
-  ClearArena(state_);
+  fillBloodImages(images_.blood, BloodFolder, report_);
+  clearArena(state_);
   window_->setPosition(0, 0);
-  chooser_.window().show();
-  ResetMatch(state_);
+  links_.showChooser();
+  resetMatch(state_);
   try {
     music_.open(MusicFile);
     musicUsable_ = true;
@@ -66,36 +64,47 @@ void TForm1::FormCreate() {
   }
 }
 
-void TForm1::initializeDisplay() {
+void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills) {
+  state_.maxKills = maxKills;
+  state_.levelName = levelName;
+  images_.background.load(BackgroundItem, resolveFileName(state_.levelName + ".bmp"));
+  state_.levelPending = true;
+  links_.hideChooser();
+  window_->show();
+  window_->repaint();
+  initializeDisplay();
+}
+
+void GameWindow::initializeDisplay() {
   // The grid poll runs only while a level waits for its grid: left running, it would wake the
   // program a thousand times a second for a flag test.
-  if (state_.levelPending) loop_.setTimerEnabled(Timer3_, true);
+  if (state_.levelPending) loop_.setTimerEnabled(levelLoadPoll_, true);
   try {
-    DXDraw1.initialize();
+    display_.initialize();
   } catch (const plat::Error& e) {
     report_(e.what());
     window_->hide();
     state_.levelPending = false;
-    chooser_.window().show();
+    links_.showChooser();
   }
 }
 
-void TForm1::DXDraw1Initialize() {
+void GameWindow::displayInitialized() {
   loop_.setFrameTimerEnabled(true);
-  loop_.setTimerEnabled(Timer2_, true);
+  loop_.setTimerEnabled(musicKeepAlive_, true);
   window_->setCursorHidden(true);
 }
 
-void TForm1::dxTimer1Timer() {
-  game::dxTimer1Timer(state_, hooks_);
+void GameWindow::frameTick() {
+  runTick(state_, hooks_);
 }
 
-void TForm1::Timer2Timer() {
+void GameWindow::keepMusicPlaying() {
   withMusic([this] { music_.play(); });
 }
 
-void TForm1::Timer3Timer() {
-  loop_.setTimerEnabled(Timer3_, false);
+void GameWindow::loadPendingLevel() {
+  loop_.setTimerEnabled(levelLoadPoll_, false);
   if (!state_.levelPending) return;
   // A grid that fails is reported once; the match goes on with the cells read so far.
   try {
@@ -104,32 +113,31 @@ void TForm1::Timer3Timer() {
     report_(e.what());
   }
   state_.levelPending = false;
-  if (!DXDraw1.canDraw()) return;
-  applyHudTextStyle(DXDraw1.canvas());
-  DXDraw1.canvas().release();
+  if (!display_.canDraw()) return;
+  applyHudTextStyle(display_.canvas());
+  display_.canvas().release();
 }
 
-void TForm1::FormKeyDown(const plat::KeyEvent& key) {
-  if (key.key != 27) return;
+void GameWindow::keyDown(const plat::KeyEvent& key) {
+  if (key.key == plat::KeyCode::Escape) leaveMatch();
+}
+
+void GameWindow::leaveMatch() {
   window_->hide();
-  if (DXDraw1.canDraw()) DXDraw1.finalize();
+  if (display_.canDraw()) display_.finalize();
   loop_.setFrameTimerEnabled(false);
-  loop_.setTimerEnabled(Timer2_, false);
-  ResetMatch(state_);
+  loop_.setTimerEnabled(musicKeepAlive_, false);
+  resetMatch(state_);
   withMusic([this] { music_.stop(); });
-  chooser_.window().show();
+  links_.showChooser();
 }
 
-void TForm1::FormClose() {
-  chooser_.window().close();
-}
-
-void TForm1::FormDestroy() {
+void GameWindow::shutDown() {
   loop_.setFrameTimerEnabled(false);
-  if (DXDraw1.canDraw()) DXDraw1.finalize();
+  if (display_.canDraw()) display_.finalize();
 }
 
-void TForm1::withMusic(const std::function<void()>& operation) {
+void GameWindow::withMusic(const std::function<void()>& operation) {
   if (!musicUsable_) return;
   try {
     operation();
@@ -139,18 +147,18 @@ void TForm1::withMusic(const std::function<void()>& operation) {
   }
 }
 
-TForm1::Hooks::Hooks(TForm1& o) : FrameHooks(o.DXDraw1, o.images), owner(o) {}
+GameWindow::Hooks::Hooks(GameWindow& o) : FrameHooks(o.display_, o.images_), owner(o) {}
 
-plat::InputSet TForm1::Hooks::sampleInput() {
-  return owner.DXInput1.update();
+ActionSet GameWindow::Hooks::sampleInput() {
+  return actionsOf(owner.input_.update());
 }
 
-void TForm1::Hooks::showNotice(const std::string& text) {
-  owner.Form2->showNotice(text);
+void GameWindow::Hooks::showNotice(const std::string& text) {
+  owner.links_.showNotice(text);
 }
 
-void TForm1::Hooks::showNoticeModal(const std::string& text) {
-  owner.Form2->showNoticeModal(text);
+void GameWindow::Hooks::showNoticeModal(const std::string& text) {
+  owner.links_.showNoticeModal(text);
 }
 
 }  // namespace game

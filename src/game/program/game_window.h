@@ -1,6 +1,7 @@
 #pragma once
-// The game window: the full-screen display, the input, the image sets, the music and the three
-// timers that drive a match (frame tick, music keep-alive, pending-level load).
+// The game window: the full-screen display, the input, the image sets, the music and the
+// timers that drive a match (the frame tick, the music keep-alive, the pending-level load).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,54 +17,68 @@
 
 namespace game {
 
-class TForm2;
-class TForm3;
-
 inline const std::string BloodFolder = "objekt";
 inline const std::string MusicFile = "../objekt/music0.wav";
 
 constexpr plat::Millis FrameInterval = 10;
-constexpr plat::Millis MusicInterval = 500;
-constexpr plat::Millis LevelPollInterval = 1;
+constexpr plat::Millis MusicKeepAliveInterval = 500;
+constexpr plat::Millis LevelLoadPollInterval = 1;
 
-class TForm1 {
+// What the game window calls on the program's other windows.
+struct GameWindowLinks {
+  std::function<void()> showChooser;
+  std::function<void()> hideChooser;
+  // The chooser is the main window: closing it ends the program.
+  std::function<void()> closeChooser;
+  std::function<void(const std::string& text)> showNotice;
+  std::function<void(const std::string& text)> showNoticeModal;
+};
+
+class GameWindow {
  public:
   using Report = std::function<void(const std::string&)>;
 
-  // Creates the window hidden and runs FormCreate, which shows the chooser.
-  TForm1(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music, MatchState& state,
-         TForm3& chooser, Report report);
-  ~TForm1();
+  // Creates the window hidden and runs its start-up, which shows the chooser.
+  GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
+             MatchState& state, GameWindowLinks links, Report report);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
 
-  void FormCreate();
-  // Start's last step: initialises the display; when it cannot, the error is reported and the
-  // chooser comes back instead of a blank game window.
-  void initializeDisplay();
-  void DXDraw1Initialize();
-  void dxTimer1Timer();
-  void Timer2Timer();
-  void Timer3Timer();
-  void FormKeyDown(const plat::KeyEvent& key);
-  void FormClose();
-  void FormDestroy();
+  // Start: keeps the level and the kills that win, loads the level's picture, hides the chooser
+  // and begins the match. A picture that cannot be read throws plat::Error; the level and the
+  // kills are kept all the same and the chooser stays up.
+  void startLevel(const std::string& levelName, std::int16_t maxKills);
+  // The program's end: the frame tick stops and the display is let go.
+  void shutDown();
 
   plat::Window& window() { return *window_; }
+  plat::Display& display() { return display_; }
+  const GameImages& images() const { return images_; }
   bool musicUsable() const { return musicUsable_; }
-  bool musicTimerRunning() const { return loop_.timerEnabled(Timer2_); }
-
-  // The kill notice, which the tick shows; set once it exists.
-  TForm2* Form2 = nullptr;
+  bool musicTimerRunning() const { return loop_.timerEnabled(musicKeepAlive_); }
 
  private:
   // The tick's drawing over this window's display, with its input and notice.
   struct Hooks final : FrameHooks {
-    Hooks(TForm1& owner);
-    plat::InputSet sampleInput() override;
+    explicit Hooks(GameWindow& owner);
+    ActionSet sampleInput() override;
     void showNotice(const std::string& text) override;
     void showNoticeModal(const std::string& text) override;
-    TForm1& owner;
+    GameWindow& owner;
   };
 
+  void startUp();
+  // Start's last step: initialises the display; when it cannot, the error is reported and the
+  // chooser comes back instead of a blank game window.
+  void initializeDisplay();
+  void displayInitialized();
+  void frameTick();
+  void keepMusicPlaying();
+  void loadPendingLevel();
+  void keyDown(const plat::KeyEvent& key);
+  // Escape: back to the chooser, the match reset.
+  void leaveMatch();
   // Runs a music operation; the first failure is reported and turns the music off for good.
   void withMusic(const std::function<void()>& operation);
 
@@ -71,19 +86,15 @@ class TForm1 {
   plat::EventLoop& loop_;
   plat::Music& music_;
   MatchState& state_;
-  TForm3& chooser_;
+  GameWindowLinks links_;
   Report report_;
   std::unique_ptr<plat::Window> window_;
   bool musicUsable_ = false;
-  plat::TimerId Timer2_;
-  plat::TimerId Timer3_;
-
- public:
-  GameImages images;
-  plat::Display DXDraw1;
-  plat::Input DXInput1;
-
- private:
+  plat::TimerId musicKeepAlive_;
+  plat::TimerId levelLoadPoll_;
+  GameImages images_;
+  plat::Display display_;
+  plat::Input input_;
   Hooks hooks_{*this};
 };
 

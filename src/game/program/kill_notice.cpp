@@ -13,75 +13,75 @@ plat::WindowSpec noticeSpec() {
   spec.centred = true;
   spec.border = false;
   spec.topmost = true;
-  spec.background = plat::kBlack;
+  spec.background = plat::Black;
   return spec;
 }
 
 }  // namespace
 
-TForm2::TForm2(plat::WindowSystem& windows, plat::EventLoop& loop,
-               std::function<void()> closeGameWindow)
+KillNotice::KillNotice(plat::WindowSystem& windows, plat::EventLoop& loop,
+                       std::function<void()> closeGameWindow)
     : loop_(loop),
       closeGameWindow_(std::move(closeGameWindow)),
       window_(windows.createWindow(noticeSpec())),
-      dxTimer1_(loop.addTimer(
-          1, [this] { dxTimer1Timer(); }, false)) {
-  window_->onShow = [this] { FormShow(); };
-  window_->onClose = [this] { FormClose(); };
-  window_->onKeyDown = [this](const plat::KeyEvent& key) { FormKeyDown(key); };
+      pauseTimer_(loop.addTimer(
+          PauseTimerInterval, [this] { pauseTimerFired(); }, false)) {
+  window_->onShow = [this] { shown(); };
+  window_->onClose = [this] { closed(); };
+  window_->onKeyDown = [this](const plat::KeyEvent& key) { keyDown(key); };
   window_->onPaint = [this](plat::Canvas& canvas) { paint(canvas); };
 }
 
-void TForm2::showNotice(const std::string& text) {
-  Label1.text = text;
+void KillNotice::showNotice(const std::string& text) {
+  label_.text = text;
   window_->show();
   window_->repaint();
 }
 
-void TForm2::showNoticeModal(const std::string& text) {
+void KillNotice::showNoticeModal(const std::string& text) {
   showNotice(text);
   loop_.runModal([this] { return !window_->visible(); });
 }
 
-void TForm2::FormShow() {
-  loop_.setTimerEnabled(dxTimer1_, true);
-  window_->setWidth(Label1.rect.w + 5);
+void KillNotice::shown() {
+  loop_.setTimerEnabled(pauseTimer_, true);
+  window_->setWidth(label_.rect.w + 5);
 }
 
-void TForm2::FormClose() {
-  loop_.setTimerEnabled(dxTimer1_, false);
+void KillNotice::closed() {
+  loop_.setTimerEnabled(pauseTimer_, false);
 }
 
-void TForm2::FormKeyDown(const plat::KeyEvent& key) {
-  if (key.key != 13 || !showsWinner()) return;
+void KillNotice::keyDown(const plat::KeyEvent& key) {
+  if (key.key != plat::KeyCode::Enter || !showsWinner()) return;
   loop_.sleep(NoticePause);
   closeGameWindow_();
 }
 
-void TForm2::dxTimer1Timer() {
+void KillNotice::pauseTimerFired() {
   loop_.sleep(NoticePause);
-  if (!showsWinner()) Label1.text += KilledSuffix;
+  if (!showsWinner()) label_.text += KilledSuffix;
   window_->repaint();
   loop_.sleep(NoticePause);
   if (!showsWinner()) window_->close();
 }
 
-bool TForm2::showsWinner() const {
-  return Label1.text == Player1WonText || Label1.text == Player2WonText;
+bool KillNotice::showsWinner() const {
+  return label_.text == Player1WonText || label_.text == Player2WonText;
 }
 
 // Red bold text on black, cut at the label's right edge.
-void TForm2::paint(plat::Canvas& canvas) {
+void KillNotice::paint(plat::Canvas& canvas) {
   canvas.setBrushStyle(plat::BrushStyle::Clear);
   plat::Font& font = canvas.font();
   font.name = "Arial";
-  font.pixelHeight = Label1.pixelHeight;
-  font.bold = Label1.bold;
-  font.color = plat::kRed;
-  const plat::Rect& r = Label1.rect;
-  canvas.textOut(r.x, r.y, Label1.text);
-  canvas.setPenColor(plat::kBlack);
-  canvas.setBrushColor(plat::kBlack);
+  font.pixelHeight = label_.pixelHeight;
+  font.bold = label_.bold;
+  font.color = plat::Red;
+  const plat::Rect& r = label_.rect;
+  canvas.textOut(r.x, r.y, label_.text);
+  canvas.setPenColor(plat::Black);
+  canvas.setBrushColor(plat::Black);
   canvas.rectangle(r.x + r.w, r.y, window_->width(), r.y + r.h);
   canvas.release();
 }

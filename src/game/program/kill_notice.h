@@ -14,12 +14,14 @@
 namespace game {
 
 constexpr plat::Millis NoticePause = 500;
+constexpr plat::Millis PauseTimerInterval = 1;
 inline const std::string KilledSuffix = "KILLED";
 
-class TForm2 {
+class KillNotice {
  public:
   // `closeGameWindow` closes the game window, whose close ends the program.
-  TForm2(plat::WindowSystem& windows, plat::EventLoop& loop, std::function<void()> closeGameWindow);
+  KillNotice(plat::WindowSystem& windows, plat::EventLoop& loop,
+             std::function<void()> closeGameWindow);
 
   // Sets the text and shows the window, frontmost and active; returns at once.
   void showNotice(const std::string& text);
@@ -27,25 +29,27 @@ class TForm2 {
   // already shown it replaces the text and waits all the same, so the caller always goes on.
   void showNoticeModal(const std::string& text);
 
-  void FormShow();
-  void FormClose();
-  void FormKeyDown(const plat::KeyEvent& key);
-  void dxTimer1Timer();
+  // Enter on a winner text: a pause, then the game window closes, which ends the program.
+  void keyDown(const plat::KeyEvent& key);
+  // Each firing of the pause timer: a pause, "KILLED" after a kill text, a pause, and a kill
+  // text's notice closes.
+  void pauseTimerFired();
 
   plat::Window& window() { return *window_; }
-  const std::string& text() const { return Label1.text; }
-  bool timerRunning() const { return loop_.timerEnabled(dxTimer1_); }
-
-  plat::Label Label1{{0, 32, 350, 55}, "KILL", true, 40};
+  const std::string& text() const { return label_.text; }
+  bool timerRunning() const { return loop_.timerEnabled(pauseTimer_); }
 
  private:
+  void shown();
+  void closed();
   bool showsWinner() const;
   void paint(plat::Canvas& canvas);
 
   plat::EventLoop& loop_;
   std::function<void()> closeGameWindow_;
   std::unique_ptr<plat::Window> window_;
-  plat::TimerId dxTimer1_;
+  plat::TimerId pauseTimer_;
+  plat::Label label_{{0, 32, 350, 55}, "KILL", true, 40};
 };
 
 }  // namespace game

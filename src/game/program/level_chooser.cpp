@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "game/frame/game_images.h"
-#include "game/program/game_window.h"
-#include "game/program/integer_text.h"
-#include "game/program/level_files.h"
+#include "game/levels/integer_text.h"
+#include "game/levels/level_discovery.h"
 
 namespace game {
 namespace {
@@ -26,37 +24,34 @@ plat::WindowSpec chooserSpec() {
 
 }  // namespace
 
-TForm3::TForm3(plat::WindowSystem& windows, plat::EventLoop& loop, MatchState& state)
-    : loop_(loop), state_(state), window_(windows.createWindow(chooserSpec())) {
-  form.controls = {&ComboBox1, &Edit1, &Button1, &ScrollBar1, &Label1};
+LevelChooser::LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop,
+                           StartLevel startLevel)
+    : loop_(loop),
+      startLevel_(std::move(startLevel)),
+      window_(windows.createWindow(chooserSpec())) {
+  form.controls = {&levelBox, &maxKillsBox, &startButton, &maxKillsScroller, &maxKillsLabel};
   window_->form = &form;
-  ComboBox1.onChange = [this] { loop_.guarded([this] { ComboBox1Change(); }); };
-  ScrollBar1.onChange = [this] { loop_.guarded([this] { ScrollBar1Change(); }); };
-  Button1.onClick = [this] { loop_.guarded([this] { Button1Click(); }); };
-  FormCreate();
+  levelBox.onChange = [this] { loop_.guarded([this] { levelTextChanged(); }); };
+  maxKillsScroller.onChange = [this] { loop_.guarded([this] { maxKillsScrolled(); }); };
+  startButton.onClick = [this] { loop_.guarded([this] { start(); }); };
+  listLevels();
 }
 
-void TForm3::FormCreate() {
-  for (const std::string& level : discoverLevels(".")) ComboBox1.addItem(level);
+void LevelChooser::listLevels() {
+  for (const std::string& level : discoverLevels(".")) levelBox.addItem(level);
 }
 
-void TForm3::ComboBox1Change() {
-  if (ComboBox1.text != ChooseALevel) Button1.enabled = true;
+void LevelChooser::levelTextChanged() {
+  if (levelBox.text != ChooseALevel) startButton.enabled = true;
 }
 
-void TForm3::ScrollBar1Change() {
-  Edit1.text = std::to_string(100 - ScrollBar1.position);
+void LevelChooser::maxKillsScrolled() {
+  maxKillsBox.text = std::to_string(100 - maxKillsScroller.position);
 }
 
-void TForm3::Button1Click() {
-  state_.maxKills = std::int16_t(strToInt(Edit1.text));
-  state_.levelName = ComboBox1.text;
-  Form1->images.DXImageList1.load(BackgroundItem, resolveFileName(state_.levelName + ".bmp"));
-  state_.levelPending = true;
-  window_->hide();
-  Form1->window().show();
-  Form1->window().repaint();
-  Form1->initializeDisplay();
+void LevelChooser::start() {
+  const auto maxKills = std::int16_t(strToInt(maxKillsBox.text));
+  startLevel_(levelBox.text, maxKills);
 }
 
 }  // namespace game

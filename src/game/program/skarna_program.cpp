@@ -10,23 +10,32 @@ SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, pl
   // The game never seeds: every run draws the same sequence from state 0.
   common::seedRandom(0);
   windows.setLoop(loop_);
-  loop_.setErrorHandler([&errors](const std::string& message) { errors.show(message); });
   auto report = [&errors](const std::string& message) { errors.show(message); };
-  form3_ = std::make_unique<TForm3>(windows, loop_, state_);
-  form1_ = std::make_unique<TForm1>(windows, loop_, music, state_, *form3_, report);
-  form3_->Form1 = form1_.get();
-  form2_ = std::make_unique<TForm2>(windows, loop_, [this] { form1_->window().close(); });
-  form1_->Form2 = form2_.get();
+  loop_.setErrorHandler(report);
+  chooser_ = std::make_unique<LevelChooser>(windows, loop_,
+                                            [this](const std::string& level, std::int16_t kills) {
+                                              gameWindow_->startLevel(level, kills);
+                                            });
+  GameWindowLinks links{
+      .showChooser = [this] { chooser_->window().show(); },
+      .hideChooser = [this] { chooser_->window().hide(); },
+      .closeChooser = [this] { chooser_->window().close(); },
+      .showNotice = [this](const std::string& text) { notice_->showNotice(text); },
+      .showNoticeModal = [this](const std::string& text) { notice_->showNoticeModal(text); },
+  };
+  gameWindow_ =
+      std::make_unique<GameWindow>(windows, loop_, music, state_, std::move(links), report);
+  notice_ = std::make_unique<KillNotice>(windows, loop_, [this] { gameWindow_->window().close(); });
 }
 
 SkarnaProgram::~SkarnaProgram() {
-  if (!destroyed_) form1_->FormDestroy();
+  if (!shutDown_) gameWindow_->shutDown();
 }
 
 void SkarnaProgram::run() {
   loop_.run();
-  form1_->FormDestroy();
-  destroyed_ = true;
+  gameWindow_->shutDown();
+  shutDown_ = true;
 }
 
 }  // namespace game

@@ -23,23 +23,26 @@ class SkarnaProgram {
   SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
                 plat::ErrorBox& errors);
   ~SkarnaProgram();
+  SkarnaProgram(const SkarnaProgram&) = delete;
+  SkarnaProgram& operator=(const SkarnaProgram&) = delete;
 
   // Runs the event loop until the chooser closes, then lets the game window go.
   void run();
 
   MatchState& state() { return state_; }
   plat::EventLoop& loop() { return loop_; }
-  TForm3& Form3() { return *form3_; }
-  TForm1& Form1() { return *form1_; }
-  TForm2& Form2() { return *form2_; }
+  LevelChooser& chooser() { return *chooser_; }
+  GameWindow& gameWindow() { return *gameWindow_; }
+  KillNotice& notice() { return *notice_; }
 
  private:
   plat::EventLoop loop_;
   MatchState state_;
-  std::unique_ptr<TForm3> form3_;
-  std::unique_ptr<TForm1> form1_;
-  std::unique_ptr<TForm2> form2_;
-  bool destroyed_ = false;
+  // The windows call each other through links made here; each exists before it is called.
+  std::unique_ptr<LevelChooser> chooser_;
+  std::unique_ptr<GameWindow> gameWindow_;
+  std::unique_ptr<KillNotice> notice_;
+  bool shutDown_ = false;
 };
 
 }  // namespace game

@@ -72,7 +72,7 @@ void fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
 void splashBlood(MatchState& state, int column, int row) {
   std::uint8_t& cell = state.bloodMap[std::size_t(bloodIndex(column, row))];
   if (cell != 0) return;
-  cell = std::uint8_t(common::RandomInt(4) + 1);
+  cell = std::uint8_t(common::randomInt(4) + 1);
 }
 
 }  // namespace game

@@ -2,12 +2,12 @@
 
 namespace game {
 
-void ClearArena(MatchState& state) {
+void clearArena(MatchState& state) {
   state.wallMap.fill(1);
   state.bloodMap.fill(0);
 }
 
-void ResetMatch(MatchState& state) {
+void resetMatch(MatchState& state) {
   state.player1 = Player{
       FacingRight, Player1StartX, Player1StartY, Player1StartX, Player1StartY, 0, StartEnergy, -1,
       -1};
@@ -19,8 +19,8 @@ void ResetMatch(MatchState& state) {
 
 MatchState initialMatchState() {
   MatchState state;
-  ClearArena(state);
-  ResetMatch(state);
+  clearArena(state);
+  resetMatch(state);
   return state;
 }
 

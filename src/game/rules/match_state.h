@@ -62,10 +62,10 @@ constexpr std::uint16_t Player2StartX = 690, Player2StartY = 529;
 constexpr std::int16_t StartEnergy = 100;
 
 // Every WallMap byte 1 (ring included), every BloodMap byte 0.
-void ClearArena(MatchState& state);
+void clearArena(MatchState& state);
 // Both players and arrowPhase to their start values; nothing else changes.
-void ResetMatch(MatchState& state);
-// The state at program start: ClearArena and ResetMatch on a fresh record.
+void resetMatch(MatchState& state);
+// The state at program start: clearArena and resetMatch on a fresh record.
 MatchState initialMatchState();
 
 }  // namespace game

@@ -8,8 +8,6 @@
 namespace game {
 namespace {
 
-using plat::InputState;
-
 bool hasFreeCell(const MatchState& state) {
   for (int cx = 0; cx < ArenaColumns; ++cx) {
     for (int cy = 0; cy < ArenaRows; ++cy) {
@@ -50,20 +48,20 @@ void turnOrStep(const MatchState& state, Player& player, Facing direction) {
   player.y = std::uint16_t(player.y + step.dr * CellSize);
 }
 
-void movePlayer1(MatchState& state, const plat::InputSet& input) {
+void movePlayer1(MatchState& state, ActionSet actions) {
   Player& p = state.player1;
-  if (input.has(InputState::Right)) turnOrStep(state, p, FacingRight);
-  if (input.has(InputState::Left)) turnOrStep(state, p, FacingLeft);
-  if (input.has(InputState::Down)) turnOrStep(state, p, FacingDown);
-  if (input.has(InputState::Up)) turnOrStep(state, p, FacingUp);
+  if (actions.has(Action::Player1Right)) turnOrStep(state, p, FacingRight);
+  if (actions.has(Action::Player1Left)) turnOrStep(state, p, FacingLeft);
+  if (actions.has(Action::Player1Down)) turnOrStep(state, p, FacingDown);
+  if (actions.has(Action::Player1Up)) turnOrStep(state, p, FacingUp);
 }
 
-void movePlayer2(MatchState& state, const plat::InputSet& input) {
+void movePlayer2(MatchState& state, ActionSet actions) {
   Player& p = state.player2;
-  if (input.has(InputState::Btn28)) turnOrStep(state, p, FacingLeft);
-  if (input.has(InputState::Btn31)) turnOrStep(state, p, FacingRight);
-  if (input.has(InputState::Btn29)) turnOrStep(state, p, FacingUp);
-  if (input.has(InputState::Btn30)) turnOrStep(state, p, FacingDown);
+  if (actions.has(Action::Player2Left)) turnOrStep(state, p, FacingLeft);
+  if (actions.has(Action::Player2Right)) turnOrStep(state, p, FacingRight);
+  if (actions.has(Action::Player2Up)) turnOrStep(state, p, FacingUp);
+  if (actions.has(Action::Player2Down)) turnOrStep(state, p, FacingDown);
 }
 
 void teleport(MatchState& state, Player& player, bool held) {
@@ -74,8 +72,8 @@ void teleport(MatchState& state, Player& player, bool held) {
   int column = 0;
   int row = 0;
   do {
-    column = common::RandomInt(ArenaColumns);
-    row = common::RandomInt(ArenaRows);
+    column = common::randomInt(ArenaColumns);
+    row = common::randomInt(ArenaRows);
   } while (!isFreeCell(state, column, row));
   player.x = player.shownX = std::uint16_t(column * CellSize);
   player.y = player.shownY = std::uint16_t(row * CellSize);

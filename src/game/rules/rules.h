@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/rules/actions.h"
 #include "game/rules/match_state.h"
-#include "platform/input_state.h"
 
 namespace game {
 
@@ -50,11 +50,11 @@ const Player& playerByNumber(const MatchState& state, int number);
 // players a point of energy up to EnergyCap.
 void refillEnergy(MatchState& state);
 
-// Direction tests of one tick: player 1 Right, Left, Down, Up; player 2 Btn28 (left), Btn31
-// (right), Btn29 (up), Btn30 (down). Each held key turns the player or, when it already faces
-// that way and rests on its logical cell, steps into a free neighbour.
-void movePlayer1(MatchState& state, const plat::InputSet& input);
-void movePlayer2(MatchState& state, const plat::InputSet& input);
+// Direction tests of one tick: player 1 right, left, down, up; player 2 left, right, up, down.
+// Each held direction turns the player or, when it already faces that way and rests on its
+// logical cell, steps into a free neighbour.
+void movePlayer1(MatchState& state, ActionSet actions);
+void movePlayer2(MatchState& state, ActionSet actions);
 // One direction test for one player.
 void turnOrStep(const MatchState& state, Player& player, Facing direction);
 

@@ -5,8 +5,7 @@
 
 namespace game {
 
-void dxTimer1Timer(MatchState& state, TickHooks& hooks) {
-  using plat::InputState;
+void runTick(MatchState& state, TickHooks& hooks) {
   const auto drawSegment = [&hooks](int item, int x, int y) { hooks.drawBeamSegment(item, x, y); };
   const auto notice = [&hooks](const std::string& text) { hooks.showNotice(text); };
   const auto noticeModal = [&hooks](const std::string& text) { hooks.showNoticeModal(text); };
@@ -14,21 +13,21 @@ void dxTimer1Timer(MatchState& state, TickHooks& hooks) {
   // 1-3: count and refill even when nothing can be drawn, then read the keys.
   refillEnergy(state);
   if (!hooks.canDraw()) return;
-  const plat::InputSet input = hooks.sampleInput();
+  const ActionSet input = hooks.sampleInput();
   // 4: the floor.
   hooks.drawFloor(state);
   // 5-6: turning and stepping.
   movePlayer1(state, input);
   movePlayer2(state, input);
   // 7-8: lasers, player 1's completely before player 2's.
-  fireLaser(state, state.player1, state.player2, input.has(InputState::Btn1), drawSegment);
-  fireLaser(state, state.player2, state.player1, input.has(InputState::Btn32), drawSegment);
+  fireLaser(state, state.player1, state.player2, input.has(Action::Player1Laser), drawSegment);
+  fireLaser(state, state.player2, state.player1, input.has(Action::Player2Laser), drawSegment);
   // 9-10: mines, player 2 first.
-  layMine(state.player2, input.has(InputState::Btn2));
-  layMine(state.player1, input.has(InputState::Btn3));
+  layMine(state.player2, input.has(Action::Player2Mine));
+  layMine(state.player1, input.has(Action::Player1Mine));
   // 11-12: teleports.
-  teleport(state, state.player1, input.has(InputState::Btn4));
-  teleport(state, state.player2, input.has(InputState::Btn5));
+  teleport(state, state.player1, input.has(Action::Player1Teleport));
+  teleport(state, state.player2, input.has(Action::Player2Teleport));
   // 13: gliding.
   easeShown(state.player1);
   easeShown(state.player2);
@@ -41,7 +40,7 @@ void dxTimer1Timer(MatchState& state, TickHooks& hooks) {
   checkEnergyDeaths(state, notice);
   checkVictory(state, notice);
   // 19-20: markers and the flip.
-  if (markersShown(state)) hooks.drawMarkers(state);
+  if (markersShown(state)) hooks.drawProximityMarkers(state);
   hooks.flip();
 }
 

@@ -5,8 +5,8 @@
 // reordering anything.
 #include <string>
 
+#include "game/rules/actions.h"
 #include "game/rules/match_state.h"
-#include "platform/input_state.h"
 
 namespace game {
 
@@ -15,8 +15,8 @@ class TickHooks {
   virtual ~TickHooks() = default;
   // Step 2: false ends the tick after the refill.
   virtual bool canDraw() = 0;
-  // Step 3.
-  virtual plat::InputSet sampleInput() = 0;
+  // Step 3: the actions the players hold.
+  virtual ActionSet sampleInput() = 0;
   // Step 4: fill black, background, blood splats.
   virtual void drawFloor(const MatchState&) {}
   // Inside the lasers (steps 7, 8): one beam segment, item 0 horizontal, 1 vertical.
@@ -26,7 +26,7 @@ class TickHooks {
   // Step 16: clear brush, mine warnings, scores, energy bars, canvas release.
   virtual void drawHud(const MatchState&) {}
   // Step 19: the proximity markers (advances arrowPhase); called only when markersShown.
-  virtual void drawMarkers(MatchState&) {}
+  virtual void drawProximityMarkers(MatchState&) {}
   // Step 20.
   virtual void flip() {}
   // The kill notice: shown without waiting, or waiting until it has closed.
@@ -35,6 +35,6 @@ class TickHooks {
 };
 
 // The whole tick, steps 1 to 20.
-void dxTimer1Timer(MatchState& state, TickHooks& hooks);
+void runTick(MatchState& state, TickHooks& hooks);
 
 }  // namespace game

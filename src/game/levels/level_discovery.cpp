@@ -1,4 +1,4 @@
-#include "game/program/level_files.h"
+#include "game/levels/level_discovery.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-constexpr int kSearchSteps = 201;  // the first entry, then 200 further steps
+constexpr int SearchSteps = 201;  // the first entry, then 200 further steps
 
 char lowerCase(char c) {
   return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
@@ -60,7 +60,7 @@ std::vector<std::string> discoverLevels(const std::string& folder) {
   std::vector<std::string> levels;
   int steps = 0;
   for (const std::string& name : entries) {
-    if (steps == kSearchSteps) break;
+    if (steps == SearchSteps) break;
     if (!endsWithIgnoringCase(name, ".bmp")) continue;
     ++steps;
     const std::string level = name.substr(0, name.size() - 4);

@@ -1,4 +1,4 @@
-#include "tests/soak/match_invariants.h"
+#include "tests/support/match_invariants.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -6,17 +6,17 @@
 namespace testing_soak {
 namespace {
 
-constexpr int kMaxX = (game::ArenaColumns - 1) * game::CellSize;  // 690
-constexpr int kMaxY = (game::ArenaRows - 1) * game::CellSize;     // 529
-constexpr int kTickWrap = 100000;
-constexpr int kEnergyCap = 300;
+constexpr int MaxX = (game::ArenaColumns - 1) * game::CellSize;  // 690
+constexpr int MaxY = (game::ArenaRows - 1) * game::CellSize;     // 529
+constexpr int TickWrap = 100000;
+constexpr int EnergyCap = 300;
 // A hit takes 5; a tick suspended in the modal notice after a hit has not yet run its energy
 // death test, so that much below zero can be seen while the notice is up.
-constexpr int kHit = 5;
-constexpr std::size_t kFaultsKept = 10;
+constexpr int Hit = 5;
+constexpr std::size_t FaultsKept = 10;
 
 std::int64_t ticksBetween(std::int32_t was, std::int32_t now) {
-  return now >= was ? now - was : now + kTickWrap - was;
+  return now >= was ? now - was : now + TickWrap - was;
 }
 
 std::string pos(int x, int y) {
@@ -33,12 +33,12 @@ std::string pos(int x, int y) {
 
 void MatchInvariants::fault(const Circumstances& now, const std::string& what) {
   ++faultCount_;
-  if (faults_.size() < kFaultsKept)
+  if (faults_.size() < FaultsKept)
     faults_.push_back("at " + std::to_string(now.at) + " ms: " + what);
 }
 
 void MatchInvariants::look(const game::MatchState& s, const Circumstances& now) {
-  if (s.tickCount < 0 || s.tickCount > kTickWrap)
+  if (s.tickCount < 0 || s.tickCount > TickWrap)
     fault(now, "tickCount " + std::to_string(s.tickCount));
   const std::int64_t ticks = first_ ? 0 : ticksBetween(last_.tickCount, s.tickCount);
   if (first_) last_ = s;
@@ -79,12 +79,12 @@ void MatchInvariants::checkPlayer(const game::MatchState&, const game::Player& p
                                   const Circumstances& now) {
   const std::string who = name;
   if (p.facing < 1 || p.facing > 4) fault(now, who + " faces " + std::to_string(p.facing));
-  if (p.x % game::CellSize != 0 || p.y % game::CellSize != 0 || p.x > kMaxX || p.y > kMaxY)
+  if (p.x % game::CellSize != 0 || p.y % game::CellSize != 0 || p.x > MaxX || p.y > MaxY)
     fault(now, who + " stands at " + pos(p.x, p.y));
-  if (p.shownX > kMaxX || p.shownY > kMaxY)
+  if (p.shownX > MaxX || p.shownY > MaxY)
     fault(now, who + " is shown at " + pos(p.shownX, p.shownY));
-  if (p.energy > kEnergyCap) fault(now, who + " has energy " + std::to_string(p.energy));
-  const int lowest = now.noticeShown ? -kHit : 0;
+  if (p.energy > EnergyCap) fault(now, who + " has energy " + std::to_string(p.energy));
+  const int lowest = now.noticeShown ? -Hit : 0;
   if (p.energy < lowest) fault(now, who + " is alive with energy " + std::to_string(p.energy));
 
   // A shown coordinate follows its logical one by a pixel a tick; only a teleport or a reset
@@ -103,8 +103,8 @@ void MatchInvariants::checkPlayer(const game::MatchState&, const game::Player& p
 void MatchInvariants::checkMine(const game::Player& p, const char* name, const Circumstances& now) {
   const bool none = p.mineX == -1 && p.mineY == -1;
   const bool laid = p.mineX % game::CellSize == 0 && p.mineY % game::CellSize == 0 &&
-                    p.mineX >= -game::CellSize && p.mineX <= kMaxX + game::CellSize &&
-                    p.mineY >= -game::CellSize && p.mineY <= kMaxY + game::CellSize;
+                    p.mineX >= -game::CellSize && p.mineX <= MaxX + game::CellSize &&
+                    p.mineY >= -game::CellSize && p.mineY <= MaxY + game::CellSize;
   if (!none && !laid) fault(now, std::string(name) + "'s mine lies at " + pos(p.mineX, p.mineY));
 }
 

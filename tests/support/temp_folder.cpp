@@ -1,4 +1,4 @@
-#include "tests/game/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <unistd.h>
 

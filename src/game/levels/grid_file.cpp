@@ -1,4 +1,4 @@
-#include "game/program/wall_grid.h"
+#include "game/levels/grid_file.h"
 
 #include <sys/stat.h>
 
@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <memory>
 
-#include "game/program/integer_text.h"
+#include "game/levels/integer_text.h"
 #include "platform/errors.h"
 
 namespace game {
 namespace {
 
-constexpr int kEndOfText = 26;
+constexpr int EndOfText = 26;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -54,7 +54,7 @@ class GridReader {
   int get() {
     if (ended_) return -1;
     int c = std::getc(file_);
-    if (c == EOF || c == kEndOfText) {
+    if (c == EOF || c == EndOfText) {
       ended_ = true;
       return -1;
     }

@@ -1,5 +1,5 @@
 // The proximity markers: when they are drawn, where, and the swing of their phase.
-#include "game/frame/markers.h"
+#include "game/frame/proximity_markers.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +16,13 @@ using frametest::FrameTest;
 using frametest::leftmostOf;
 using frametest::placeAt;
 
-constexpr plat::Color kPlayer1Brush = 0xFF0000, kPlayer1Pen = 0xBB0000;
-constexpr plat::Color kPlayer2Brush = 0x0000FF, kPlayer2Pen = 0x0000BB;
+constexpr plat::Color Player1Brush = 0xFF0000, Player1Pen = 0xBB0000;
+constexpr plat::Color Player2Brush = 0x0000FF, Player2Pen = 0x0000BB;
 
 // Marker pixels (brush or pen) of a player around a figure shown at (sx, sy).
 int markerInk(const plat::Surface& s, int player, int sx, int sy) {
-  plat::Color brush = player == 1 ? kPlayer1Brush : kPlayer2Brush;
-  plat::Color pen = player == 1 ? kPlayer1Pen : kPlayer2Pen;
+  plat::Color brush = player == 1 ? Player1Brush : Player2Brush;
+  plat::Color pen = player == 1 ? Player1Pen : Player2Pen;
   return countOf(s, brush, sx + 40, sy, sx + 72, sy + 30) +
          countOf(s, pen, sx + 40, sy, sx + 72, sy + 30);
 }
@@ -70,7 +70,7 @@ TEST_F(MarkersTest, DecidedByTheLogicalCellDrawnAtTheShownOne) {
     if (c.shown) {
       // The tip stands just above the figure's middle.
       auto tip =
-          leftmostOf(frame.surface(), kPlayer2Pen, drawnAt + 40, 230 + 23, drawnAt + 72, 230 + 24);
+          leftmostOf(frame.surface(), Player2Pen, drawnAt + 40, 230 + 23, drawnAt + 72, 230 + 24);
       EXPECT_EQ(tip, drawnAt + 53);
     }
   }
@@ -84,7 +84,7 @@ TEST_F(MarkersTest, UpperEndLeansByThePhase) {
     int d = game::arrowLean(game::nextArrowPhase(phase));
     frame.tick(state);
     SCOPED_TRACE(::testing::Message() << "phase " << phase << ", d " << d);
-    auto top = leftmostOf(frame.surface(), kPlayer1Pen, 230 + 40, 230 + 6, 230 + 72, 230 + 7);
+    auto top = leftmostOf(frame.surface(), Player1Pen, 230 + 40, 230 + 6, 230 + 72, 230 + 7);
     EXPECT_EQ(top, 230 + 61 - d);
   }
 }

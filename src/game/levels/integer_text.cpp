@@ -1,4 +1,4 @@
-#include "game/program/integer_text.h"
+#include "game/levels/integer_text.h"
 
 #include "platform/errors.h"
 

@@ -1,4 +1,4 @@
-#include "game/program/wall_grid.h"
+#include "game/levels/grid_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "tests/game/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {
 
 using testing_game::TempFolder;
 
-constexpr int kCells = ArenaColumns * ArenaRows;
+constexpr int Cells = ArenaColumns * ArenaRows;
 
 WallMap filled(std::uint8_t value) {
   WallMap walls;
@@ -32,7 +32,7 @@ int patternValue(int k) {
 
 std::string gridText(const std::string& separator, const std::string& lineBreak) {
   std::string text;
-  for (int k = 0; k < kCells; ++k) {
+  for (int k = 0; k < Cells; ++k) {
     text += std::to_string(patternValue(k));
     text += (k + 1) % ArenaColumns == 0 ? lineBreak : separator;
   }
@@ -63,7 +63,7 @@ TEST_F(WallGridTest, LayoutDoesNotMatter) {
   for (const std::string& text : layouts) {
     WallMap walls = filled(9);
     ASSERT_EQ(read(text, walls), "");
-    for (int k = 0; k < kCells; ++k) ASSERT_EQ(cell(walls, k), patternValue(k)) << "value " << k;
+    for (int k = 0; k < Cells; ++k) ASSERT_EQ(cell(walls, k), patternValue(k)) << "value " << k;
   }
 }
 
@@ -103,7 +103,7 @@ TEST_F(WallGridTest, MissingValuesAreFree) {
     WallMap walls = filled(1);
     ASSERT_EQ(read(c.content, walls), "");
     const std::vector<int>& expected = c.expectedStart;
-    for (int k = 0; k < kCells; ++k) {
+    for (int k = 0; k < Cells; ++k) {
       int want = k < int(expected.size()) ? expected[std::size_t(k)] : 0;
       ASSERT_EQ(cell(walls, k), want) << "value " << k << " of \"" << c.content << '"';
     }
@@ -139,7 +139,7 @@ TEST_F(WallGridTest, StopsAtABadValueKeepingWhatWasRead) {
 TEST_F(WallGridTest, NeverReadsPastTheLastCell) {
   WallMap walls = filled(9);
   EXPECT_EQ(read(gridText(" ", "\n") + "not a number", walls), "");
-  EXPECT_EQ(cell(walls, kCells - 1), patternValue(kCells - 1));
+  EXPECT_EQ(cell(walls, Cells - 1), patternValue(Cells - 1));
 }
 
 TEST_F(WallGridTest, MissingFileChangesNothing) {

@@ -16,9 +16,10 @@ int arrowLean(float arrowPhase);
 
 // The marker of player 1 (player == 1) or player 2 (any other value) whose figure is shown at
 // (x, y); advances arrowPhase. Leaves the pen as it found it and the brush in the marker colour.
-void sipka(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x, int y);
+void drawProximityMarker(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x,
+                         int y);
 
 // Both markers, at the shown positions, when the logical positions are close.
-void drawMarkers(plat::Canvas& canvas, MatchState& state);
+void drawProximityMarkers(plat::Canvas& canvas, MatchState& state);
 
 }  // namespace game

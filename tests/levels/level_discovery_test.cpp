@@ -1,4 +1,4 @@
-#include "game/program/level_files.h"
+#include "game/levels/level_discovery.h"
 
 #include <dirent.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/game/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace game {
 namespace {

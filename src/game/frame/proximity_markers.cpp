@@ -1,4 +1,4 @@
-#include "game/frame/markers.h"
+#include "game/frame/proximity_markers.h"
 
 #include <cmath>
 #include <vector>
@@ -17,7 +17,8 @@ int arrowLean(float arrowPhase) {
   return int(std::nearbyint(std::fabs(arrowPhase)));
 }
 
-void sipka(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x, int y) {
+void drawProximityMarker(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x,
+                         int y) {
   plat::Color pen = canvas.penColor();
   if (player == 1) {
     canvas.setBrushColor(0xFF0000);
@@ -46,10 +47,10 @@ void sipka(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x, 
   canvas.release();
 }
 
-void drawMarkers(plat::Canvas& canvas, MatchState& state) {
+void drawProximityMarkers(plat::Canvas& canvas, MatchState& state) {
   if (!markersShown(state)) return;
-  sipka(canvas, state.arrowPhase, 1, state.player1.shownX, state.player1.shownY);
-  sipka(canvas, state.arrowPhase, 2, state.player2.shownX, state.player2.shownY);
+  drawProximityMarker(canvas, state.arrowPhase, 1, state.player1.shownX, state.player1.shownY);
+  drawProximityMarker(canvas, state.arrowPhase, 2, state.player2.shownX, state.player2.shownY);
 }
 
 }  // namespace game

@@ -1,0 +1,20 @@
+#pragma once
+// The one table that binds the menu's three keys to the input states: Up, Down and Enter.
+#include "platform/input.h"
+#include "platform/input_state.h"
+
+namespace launcher {
+
+struct MenuInput {
+  bool up = false;
+  bool down = false;
+  bool enter = false;
+};
+
+// The key table the launcher's input samples with.
+plat::KeyTable menuKeyTable();
+
+// What a sample of the input states holds for the menu.
+MenuInput menuInputOf(const plat::InputSet& sample);
+
+}  // namespace launcher

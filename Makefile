@@ -4,7 +4,7 @@ PRESET ?= debug
 BUILD  := build/$(PRESET)
 STAGE  := build/stage
 
-.PHONY: all deps build test run install-stage bench fuzz format format-check clean
+.PHONY: all deps build test run install-stage bench fuzz format format-check lint clean
 
 all: build
 
@@ -39,6 +39,10 @@ fuzz:
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# make lint  the naming convention (clang-tidy) over src/ and tools/
+lint: deps $(BUILD)/CMakeCache.txt
+	@scripts/lint $(BUILD)
 
 format-check: deps
 	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')

@@ -112,8 +112,8 @@ void fillPolygon(SDL_Surface* s, const std::vector<Point>& pts, std::uint16_t pi
 // Far-off points are pulled in so that the fill's products stay within 64 bits; no screen
 // drawing comes near this bound.
 Point clamped(Point p) {
-  constexpr int Limit = 1 << 24;
-  return {std::clamp(p.x, -Limit, Limit), std::clamp(p.y, -Limit, Limit)};
+  constexpr int limit = 1 << 24;
+  return {std::clamp(p.x, -limit, limit), std::clamp(p.y, -limit, limit)};
 }
 
 }  // namespace

@@ -121,15 +121,15 @@ void paintSkull(Image& image, double cx, double cy, double scale) {
   const int x1 = std::min(image.width, int(cx + 120 * scale));
   const int y0 = std::max(0, int(cy - 130 * scale));
   const int y1 = std::min(image.height, int(cy + 125 * scale));
-  constexpr int Grid = 3;  // 3 x 3 samples per pixel smooth the outline
+  constexpr int grid = 3;  // 3 x 3 samples per pixel smooth the outline
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       Tone sum;
       int hits = 0;
-      for (int sy = 0; sy < Grid; ++sy) {
-        for (int sx = 0; sx < Grid; ++sx) {
-          const double px = x + (sx + 0.5) / Grid;
-          const double py = y + (sy + 0.5) / Grid;
+      for (int sy = 0; sy < grid; ++sy) {
+        for (int sx = 0; sx < grid; ++sx) {
+          const double px = x + (sx + 0.5) / grid;
+          const double py = y + (sy + 0.5) / grid;
           const Sample s = sampleSkull((px - cx) / scale, (py - cy) / scale, px, py);
           if (!s.inside) continue;
           sum = sum + s.tone;
@@ -140,7 +140,7 @@ void paintSkull(Image& image, double cx, double cy, double scale) {
       // The shadow the skull casts on the wall behind it.
       const double cast = headShape((x - 7 - cx) / scale, (y - 9 - cy) / scale) * scale;
       under = under * (1 - 0.6 * std::exp(-std::max(cast, 0.0) / 9.0));
-      const double cover = double(hits) / (Grid * Grid);
+      const double cover = double(hits) / (grid * grid);
       image.at(x, y) = toRgb(hits > 0 ? mix(under, sum * (1.0 / hits), cover) : under);
     }
   }

@@ -30,12 +30,12 @@ run: install-stage
 # make bench  release build, Google Benchmark of the frame, then tick rate, CPU and memory of
 #             the installed programs in a private Xvfb display; ends with one line per figure
 bench:
-	@bench/run.sh
+	@bench/run_benchmarks.sh
 
 # make fuzz   libFuzzer targets (clang), each run FUZZ_SECONDS; a crash or leak fails
 FUZZ_SECONDS ?= 60
 fuzz:
-	@fuzz/run.sh $(FUZZ_SECONDS)
+	@fuzz/run_fuzzers.sh $(FUZZ_SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -1,4 +1,4 @@
-# Helpers of bench/run.sh: a private Xvfb display, the programs started in it, and what is
+# Helpers of bench/run_benchmarks.sh: a private Xvfb display, the programs started in it, and what is
 # read about them from /proc. Sourced; every program started is ended again by stop_all.
 
 # Audio goes to a file sink in real time, so the music costs what it costs on a sound card.

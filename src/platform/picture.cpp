@@ -8,6 +8,8 @@
 #include <limits>
 #include <memory>
 
+#include "common/bmp_encoder.h"
+#include "common/little_endian.h"
 #include "platform/errors.h"
 
 namespace plat {
@@ -31,13 +33,12 @@ class Bytes {
   std::size_t size() const { return size_; }
   std::uint32_t u32(std::size_t at) const {
     need(at, 4);
-    return std::uint32_t(data_[at]) | std::uint32_t(data_[at + 1]) << 8 |
-           std::uint32_t(data_[at + 2]) << 16 | std::uint32_t(data_[at + 3]) << 24;
+    return common::little32(data_ + at);
   }
   std::int32_t i32(std::size_t at) const { return std::int32_t(u32(at)); }
   std::uint16_t u16(std::size_t at) const {
     need(at, 2);
-    return std::uint16_t(data_[at] | data_[at + 1] << 8);
+    return common::little16(data_ + at);
   }
   std::uint8_t u8(std::size_t at) const {
     need(at, 1);
@@ -234,56 +235,15 @@ Picture loadBmp(const std::string& path) {
   return decodeBmp(bytes.data(), bytes.size());
 }
 
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  out.push_back(std::uint8_t(v));
-  out.push_back(std::uint8_t(v >> 8));
-}
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
-}
-
-}  // namespace
-
 bool saveBmp(const Picture& picture, const std::string& path) {
-  if (picture.width <= 0 || picture.height <= 0 ||
-      picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height))
+  if (picture.pixels.size() != std::size_t(picture.width) * std::size_t(picture.height))
     return false;
-  const std::size_t stride = (std::size_t(picture.width) * 3 + 3) / 4 * 4;
-  const std::size_t imageSize = stride * std::size_t(picture.height);
-  const std::size_t headers = FileHeaderSize + 40;
-  if (headers + imageSize > std::numeric_limits<std::uint32_t>::max()) return false;
-
-  std::vector<std::uint8_t> out;
-  out.reserve(headers + imageSize);
-  out.push_back('B');
-  out.push_back('M');
-  put32(out, std::uint32_t(headers + imageSize));
-  put32(out, 0);
-  put32(out, std::uint32_t(headers));
-  put32(out, 40);
-  put32(out, std::uint32_t(picture.width));
-  put32(out, std::uint32_t(picture.height));  // positive: rows stored bottom-up
-  put16(out, 1);
-  put16(out, 24);
-  put32(out, Rgb);
-  put32(out, std::uint32_t(imageSize));
-  put32(out, 3780);  // 96 dpi in pixels per metre
-  put32(out, 3780);
-  put32(out, 0);
-  put32(out, 0);
-  for (int y = picture.height - 1; y >= 0; --y) {
-    for (int x = 0; x < picture.width; ++x) {
-      const Color c = picture.at(x, y);
-      out.push_back(blueOf(c));
-      out.push_back(greenOf(c));
-      out.push_back(redOf(c));
-    }
-    out.resize(out.size() + stride - std::size_t(picture.width) * 3, 0);
-  }
-
+  const std::vector<std::uint8_t> out =
+      common::encodeBmp24(picture.width, picture.height, [&picture](int x, int y) {
+        const Color c = picture.at(x, y);
+        return common::BmpPixel{redOf(c), greenOf(c), blueOf(c)};
+      });
+  if (out.empty()) return false;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
   file.close();

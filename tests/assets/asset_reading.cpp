@@ -3,14 +3,14 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "common/little_endian.h"
+
 namespace assettest {
 namespace {
 
 std::uint32_t le(const std::vector<std::uint8_t>& b, std::size_t at, int size) {
   if (at + std::size_t(size) > b.size()) throw std::runtime_error("file ends inside a header");
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i) v = v << 8 | b[at + std::size_t(i)];
-  return v;
+  return size == 2 ? common::little16(b.data() + at) : common::little32(b.data() + at);
 }
 
 void require(bool ok, const std::string& what) {

@@ -20,6 +20,9 @@
 
 namespace testing_game {
 
+using testing_support::TempFolder;
+using testing_support::WorkingDirectory;
+
 // The loop's clock: the virtual clock, with every pause recorded with what the program looked
 // like when it began.
 class RecordingClock final : public plat::Clock {

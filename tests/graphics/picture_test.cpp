@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/little_endian.h"
 #include "platform/errors.h"
 
 namespace {
@@ -17,14 +18,8 @@ using plat::Color;
 using plat::Picture;
 using Bytes = std::vector<std::uint8_t>;
 
-void put16(Bytes& b, std::uint32_t v) {
-  b.push_back(std::uint8_t(v));
-  b.push_back(std::uint8_t(v >> 8));
-}
-void put32(Bytes& b, std::uint32_t v) {
-  put16(b, v & 0xFFFF);
-  put16(b, v >> 16);
-}
+using common::putLittle16;
+using common::putLittle32;
 
 // Encodes a picture the way other writers do, so the reader meets each variant.
 struct Encoding {
@@ -46,23 +41,23 @@ Bytes encode(const Picture& p, const Encoding& e) {
   const std::size_t stride = (std::size_t(p.width) * e.bitCount + 31) / 32 * 4;
   const std::size_t offset = 14 + headerSize + palette.size() * entry;
   Bytes b{'B', 'M'};
-  put32(b, std::uint32_t(offset + stride * p.height));
-  put32(b, 0);
-  put32(b, std::uint32_t(offset));
-  put32(b, std::uint32_t(headerSize));
+  putLittle32(b, std::uint32_t(offset + stride * p.height));
+  putLittle32(b, 0);
+  putLittle32(b, std::uint32_t(offset));
+  putLittle32(b, std::uint32_t(headerSize));
   if (e.coreHeader) {
-    put16(b, std::uint32_t(p.width));
-    put16(b, std::uint32_t(p.height));
-    put16(b, 1);
-    put16(b, std::uint32_t(e.bitCount));
+    putLittle16(b, std::uint32_t(p.width));
+    putLittle16(b, std::uint32_t(p.height));
+    putLittle16(b, 1);
+    putLittle16(b, std::uint32_t(e.bitCount));
   } else {
-    put32(b, std::uint32_t(p.width));
-    put32(b, std::uint32_t(e.topDown ? -p.height : p.height));
-    put16(b, 1);
-    put16(b, std::uint32_t(e.bitCount));
-    for (int i = 0; i < 4; ++i) put32(b, 0);
-    put32(b, std::uint32_t(palette.size()));
-    put32(b, 0);
+    putLittle32(b, std::uint32_t(p.width));
+    putLittle32(b, std::uint32_t(e.topDown ? -p.height : p.height));
+    putLittle16(b, 1);
+    putLittle16(b, std::uint32_t(e.bitCount));
+    for (int i = 0; i < 4; ++i) putLittle32(b, 0);
+    putLittle32(b, std::uint32_t(palette.size()));
+    putLittle32(b, 0);
   }
   for (Color c : palette) {
     b.push_back(plat::blueOf(c));

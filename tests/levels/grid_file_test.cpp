@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-using testing_game::TempFolder;
+using testing_support::TempFolder;
 
 constexpr int Cells = ArenaColumns * ArenaRows;
 

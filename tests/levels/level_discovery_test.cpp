@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-using testing_game::TempFolder;
+using testing_support::TempFolder;
 
 std::vector<std::string> sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
@@ -116,7 +116,7 @@ TEST(ResolveFileName, FindsTheEntryIgnoringCase) {
 TEST(ResolveFileName, WorksInTheWorkingDirectory) {
   TempFolder folder;
   folder.write("arena.bmp", "");
-  testing_game::WorkingDirectory here(folder.path());
+  testing_support::WorkingDirectory here(folder.path());
   EXPECT_EQ(resolveFileName("ARENA.bmp"), "arena.bmp");
   EXPECT_EQ(resolveFileName("ARENA.txt"), "ARENA.txt");
 }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "common/little_endian.h"
 #include "platform/errors.h"
 #include "platform/music.h"
 
@@ -17,32 +18,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void put16(std::ofstream& out, std::uint16_t v) {
-  out.put(char(v & 0xFF)).put(char(v >> 8));
-}
-void put32(std::ofstream& out, std::uint32_t v) {
-  put16(out, std::uint16_t(v & 0xFFFF));
-  put16(out, std::uint16_t(v >> 16));
-}
-
 // A mono 16-bit wave of a quiet square tone.
 void writeWave(const fs::path& path, int milliseconds) {
   const std::uint32_t rate = 22050, samples = rate * milliseconds / 1000, bytes = samples * 2;
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  put32(out, 36 + bytes);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, 1);
-  put32(out, rate);
-  put32(out, rate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out.write("data", 4);
-  put32(out, bytes);
+  std::vector<std::uint8_t> out;
+  auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
+  tag("RIFF");
+  common::putLittle32(out, 36 + bytes);
+  tag("WAVE");
+  tag("fmt ");
+  common::putLittle32(out, 16);
+  common::putLittle16(out, 1);
+  common::putLittle16(out, 1);
+  common::putLittle32(out, rate);
+  common::putLittle32(out, rate * 2);
+  common::putLittle16(out, 2);
+  common::putLittle16(out, 16);
+  tag("data");
+  common::putLittle32(out, bytes);
   for (std::uint32_t i = 0; i < samples; ++i)
-    put16(out, (i / 50) % 2 ? 2000 : std::uint16_t(-2000));
+    common::putLittle16(out, (i / 50) % 2 ? 2000 : std::uint16_t(-2000));
+  std::ofstream(path, std::ios::binary)
+      .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
 }
 
 class SdlMusicTest : public ::testing::Test {

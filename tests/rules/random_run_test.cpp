@@ -14,6 +14,7 @@
 #include "game/rules/rules.h"
 #include "game/rules/tick.h"
 #include "rules_fixture.h"
+#include "tests/support/match_invariants.h"
 
 namespace {
 
@@ -129,26 +130,10 @@ std::string checkPlayerDuringTick(const MatchState& s, const Player& before, con
   return out.str();
 }
 
-std::string checkPlayerAfterTick(const Player& p, int number) {
-  std::ostringstream out;
-  if (p.energy < 0 || p.energy > game::EnergyCap) out << "energy " << p.energy;
-  if (p.x % 23 != 0 || p.y % 23 != 0 || p.x > 690 || p.y > 529) {
-    out << "position " << p.x << "," << p.y;
-  }
-  const bool noMine = p.mineX == -1 && p.mineY == -1;
-  const bool mineOnGrid = p.mineX % 23 == 0 && p.mineY % 23 == 0 && p.mineX >= -23 &&
-                          p.mineX <= 713 && p.mineY >= -23 && p.mineY <= 552;
-  if (!noMine && !mineOnGrid) out << "mine " << p.mineX << "," << p.mineY;
-  if (!out.str().empty()) return "player " + std::to_string(number) + ": " + out.str();
-  return {};
-}
-
+// What happened inside one tick, in the order of its steps; what must hold of the record between
+// ticks is the shared invariants' business.
 std::string checkTick(const MatchState& s, const Pair& previous, const RunHooks& hooks) {
-  std::string v = checkPlayerAfterTick(s.player1, 1) + checkPlayerAfterTick(s.player2, 2);
-  if (s.tickCount < 1 || s.tickCount > 100000) v += " tickCount";
-  if (s.player1.score < previous.p1.score || s.player2.score < previous.p2.score) {
-    v += " score decreased";
-  }
+  std::string v;
   const Pair now = playersOf(s);
   if (!hooks.drewFloor) {
     return samePlaces(now, previous) ? v : v + " moved without drawing";
@@ -224,8 +209,12 @@ TEST(RandomRunTest, InvariantsHoldOverAMillionTicks) {
   int nextLevel = 0;
   double restless = 1.0;
   Pair previous = playersOf(s);
+  testing_support::MatchInvariants invariants;
   for (int t = 0; t < 1000000; ++t) {
+    testing_support::Circumstances now;
+    now.at = t;
     if (t == nextLevel) {
+      now.resetSince = true;
       newLevel(s, rng);
       nextLevel = t + levelLength(rng);
       // Some matches are calm: the players mostly stand and shoot it out.
@@ -251,6 +240,8 @@ TEST(RandomRunTest, InvariantsHoldOverAMillionTicks) {
     game::runTick(s, hooks);
     const std::string v = checkTick(s, previous, hooks);
     ASSERT_TRUE(v.empty()) << "tick " << t << ":" << v;
+    invariants.look(s, now);
+    ASSERT_EQ(invariants.faultCount(), 0) << invariants.faults().front();
     previous = playersOf(s);
   }
 }

@@ -145,7 +145,7 @@ class SoakTest : public ProgramTest {
   }
 
   void look() {
-    testing_soak::Circumstances now;
+    testing_support::Circumstances now;
     now.at = clock.now();
     now.noticeShown = notice().visible();
     now.resetSince = chooser().visible();
@@ -156,7 +156,7 @@ class SoakTest : public ProgramTest {
 
   Plan plan;
   std::mt19937 random_{20240611};
-  testing_soak::MatchInvariants invariants;
+  testing_support::MatchInvariants invariants;
   std::vector<plat::Millis> escapes;
   int matches = 0;
   bool finalNoticeShown = false;

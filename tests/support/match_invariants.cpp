@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace testing_soak {
+namespace testing_support {
 namespace {
 
 constexpr int MaxX = (game::ArenaColumns - 1) * game::CellSize;  // 690
@@ -88,11 +88,11 @@ void MatchInvariants::checkPlayer(const game::MatchState&, const game::Player& p
   if (p.energy < lowest) fault(now, who + " is alive with energy " + std::to_string(p.energy));
 
   // A shown coordinate follows its logical one by a pixel a tick; only a teleport or a reset
-  // puts the figure straight onto its cell.
+  // puts the figure straight onto its cell (and after a reset it may have moved on since).
   const std::int64_t dx = std::abs(int(p.shownX) - int(was.shownX));
   const std::int64_t dy = std::abs(int(p.shownY) - int(was.shownY));
   if (dx > ticks || dy > ticks) {
-    if (p.shownX == p.x && p.shownY == p.y)
+    if (now.resetSince || (p.shownX == p.x && p.shownY == p.y))
       ++jumps_;
     else
       fault(now, who + " glided from " + pos(was.shownX, was.shownY) + " to " +
@@ -117,4 +117,4 @@ void MatchInvariants::checkFloor(const game::MatchState& s, const Circumstances&
   }
 }
 
-}  // namespace testing_soak
+}  // namespace testing_support

@@ -1,18 +1,19 @@
 #pragma once
 // What must hold of the match record between any two ticks, however the players play. The soak
-// test looks at the record often (every few milliseconds of play); between two looks any number
-// of ticks may have run, and the checks allow for exactly that many.
+// test looks at the record every few milliseconds of play, the random run after every tick;
+// between two looks any number of ticks may have run, and the checks allow for exactly that
+// many.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "game/rules/match_state.h"
 
-namespace testing_soak {
+namespace testing_support {
 
 // How the program stood at a look, beyond the record itself.
 struct Circumstances {
-  std::int64_t at = 0;       // virtual milliseconds, for the fault messages
+  std::int64_t at = 0;       // virtual milliseconds or a tick number, for the fault messages
   bool noticeShown = false;  // a tick may be suspended in the modal notice
   bool resetSince = false;   // an Escape reached the game window since the last look
   bool wallsLoaded = false;  // the walls are a level's (not the all-wall start or pending)
@@ -49,4 +50,4 @@ class MatchInvariants {
   int faultCount_ = 0;
 };
 
-}  // namespace testing_soak
+}  // namespace testing_support

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace testing_game {
+namespace testing_support {
 
 TempFolder::TempFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "skarna-test-XXXXXX").string();
@@ -46,4 +46,4 @@ WorkingDirectory::~WorkingDirectory() {
   if (::chdir(previous_.c_str()) != 0) std::abort();
 }
 
-}  // namespace testing_game
+}  // namespace testing_support

@@ -3,7 +3,7 @@
 // of the test; files are written into it by relative name.
 #include <string>
 
-namespace testing_game {
+namespace testing_support {
 
 class TempFolder {
  public:
@@ -34,4 +34,4 @@ class WorkingDirectory {
   std::string previous_;
 };
 
-}  // namespace testing_game
+}  // namespace testing_support

@@ -46,8 +46,8 @@ bool crackedAt(const LevelPalette& p, int c, int r, int lx, int ly) {
 
 // The arena darkens a little towards its corners.
 double vignette(int x, int y) {
-  const double dx = (x - Columns * CellSize / 2.0) / (Columns * CellSize / 2.0);
-  const double dy = (y - Rows * CellSize / 2.0) / (Rows * CellSize / 2.0);
+  const double dx = (x - ArenaColumns * CellSize / 2.0) / (ArenaColumns * CellSize / 2.0);
+  const double dy = (y - ArenaRows * CellSize / 2.0) / (ArenaRows * CellSize / 2.0);
   return 1 - 0.08 * (dx * dx + dy * dy);
 }
 
@@ -117,7 +117,7 @@ Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
 }  // namespace
 
 Image paintLevel(const WallGrid& grid, const LevelPalette& palette) {
-  Image image(Columns * CellSize, Rows * CellSize);
+  Image image(ArenaColumns * CellSize, ArenaRows * CellSize);
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
       const bool wall = grid.wall(x / CellSize, y / CellSize);

@@ -11,11 +11,11 @@ namespace {
 
 // Maze rooms sit on even columns and even rows of the top half: 16 x 6 of them, with wall
 // cells between them that the carving opens.
-constexpr int RoomColumns = (Columns + 1) / 2;
+constexpr int RoomColumns = (ArenaColumns + 1) / 2;
 constexpr int RoomRows = 6;
 constexpr int HallRow = 2 * RoomRows - 1;
 
-using Half = std::array<std::string, Rows / 2>;
+using Half = std::array<std::string, ArenaRows / 2>;
 
 void carveTree(Half& half, Lcg& rng) {
   std::vector<std::vector<bool>> visited(RoomRows, std::vector<bool>(RoomColumns, false));
@@ -45,7 +45,7 @@ void carveTree(Half& half, Lcg& rng) {
 
 void openLoops(Half& half, Lcg& rng) {
   for (int r = 0; r < HallRow; ++r) {
-    for (int c = 0; c < Columns; ++c) {
+    for (int c = 0; c < ArenaColumns; ++c) {
       const bool between = (r % 2) != (c % 2);
       if (between && half[r][c] == '#' && rng.unit() < 0.16) half[r][c] = '.';
     }
@@ -57,20 +57,20 @@ void openLoops(Half& half, Lcg& rng) {
 WallGrid mazeGrid(std::uint32_t seed) {
   Lcg rng(seed);
   Half half;
-  for (int r = 0; r < Rows / 2; ++r) {
-    half[r].assign(Columns, '#');
-    for (int c = 0; c < Columns; ++c) {
+  for (int r = 0; r < ArenaRows / 2; ++r) {
+    half[r].assign(ArenaColumns, '#');
+    for (int c = 0; c < ArenaColumns; ++c) {
       if (r % 2 == 0 && c % 2 == 0) half[r][c] = '.';
     }
   }
   carveTree(half, rng);
   openLoops(half, rng);
   // The hall between the two mazes, broken by three posts so no beam crosses it whole.
-  half[HallRow].assign(Columns, '.');
+  half[HallRow].assign(ArenaColumns, '.');
   for (int c : {7, 15, 23}) half[HallRow][c] = '#';
 
-  std::array<std::string_view, Rows / 2> rows;
-  for (int r = 0; r < Rows / 2; ++r) rows[r] = half[r];
+  std::array<std::string_view, ArenaRows / 2> rows;
+  for (int r = 0; r < ArenaRows / 2; ++r) rows[r] = half[r];
   return gridFromTopHalf(rows);
 }
 

@@ -5,14 +5,14 @@
 
 namespace assetgen {
 
-WallGrid gridFromTopHalf(const std::array<std::string_view, Rows / 2>& rows) {
+WallGrid gridFromTopHalf(const std::array<std::string_view, ArenaRows / 2>& rows) {
   WallGrid grid;
-  for (int r = 0; r < Rows / 2; ++r) {
-    if (rows[r].size() != std::size_t(Columns)) {
+  for (int r = 0; r < ArenaRows / 2; ++r) {
+    if (rows[r].size() != std::size_t(ArenaColumns)) {
       throw std::invalid_argument("row " + std::to_string(r) + " has " +
                                   std::to_string(rows[r].size()) + " cells, not 31");
     }
-    for (int c = 0; c < Columns; ++c) {
+    for (int c = 0; c < ArenaColumns; ++c) {
       const char mark = rows[r][c];
       if (mark != '#' && mark != '.') {
         throw std::invalid_argument("row " + std::to_string(r) + " has an unknown cell '" +
@@ -20,7 +20,7 @@ WallGrid gridFromTopHalf(const std::array<std::string_view, Rows / 2>& rows) {
       }
       const std::uint8_t value = mark == '#' ? 1 : 0;
       grid.cells[r][c] = value;
-      grid.cells[Rows - 1 - r][Columns - 1 - c] = value;
+      grid.cells[ArenaRows - 1 - r][ArenaColumns - 1 - c] = value;
     }
   }
   return grid;
@@ -28,10 +28,10 @@ WallGrid gridFromTopHalf(const std::array<std::string_view, Rows / 2>& rows) {
 
 std::string fairnessProblem(const WallGrid& grid) {
   if (grid.wall(0, 0)) return "the top-left start cell is a wall";
-  if (grid.wall(Columns - 1, Rows - 1)) return "the bottom-right start cell is a wall";
+  if (grid.wall(ArenaColumns - 1, ArenaRows - 1)) return "the bottom-right start cell is a wall";
   // The arena is one region when every floor cell is reached from the first corner; the
   // second corner is floor, so it is then reached too.
-  std::array<std::array<bool, Columns>, Rows> seen{};
+  std::array<std::array<bool, ArenaColumns>, ArenaRows> seen{};
   std::vector<std::pair<int, int>> todo{{0, 0}};
   seen[0][0] = true;
   while (!todo.empty()) {
@@ -46,8 +46,8 @@ std::string fairnessProblem(const WallGrid& grid) {
       todo.emplace_back(nc, nr);
     }
   }
-  for (int r = 0; r < Rows; ++r) {
-    for (int c = 0; c < Columns; ++c) {
+  for (int r = 0; r < ArenaRows; ++r) {
+    for (int c = 0; c < ArenaColumns; ++c) {
       if (!grid.wall(c, r) && !seen[r][c]) {
         return "floor cell (" + std::to_string(c) + ", " + std::to_string(r) +
                ") cannot be reached from the start cells";
@@ -60,7 +60,7 @@ std::string fairnessProblem(const WallGrid& grid) {
 std::string gridText(const WallGrid& grid) {
   std::string text;
   for (const auto& row : grid.cells) {
-    for (int c = 0; c < Columns; ++c) {
+    for (int c = 0; c < ArenaColumns; ++c) {
       if (c > 0) text += ' ';
       text += char('0' + row[c]);
     }

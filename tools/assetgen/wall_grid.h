@@ -5,26 +5,28 @@
 #include <string>
 #include <string_view>
 
+#include "game/rules/arena_geometry.h"
+
 namespace assetgen {
 
-constexpr int Columns = 31;
-constexpr int Rows = 24;
-constexpr int CellSize = 23;
+using game::ArenaColumns;
+using game::ArenaRows;
+using game::CellSize;
 
 struct WallGrid {
-  std::array<std::array<std::uint8_t, Columns>, Rows> cells{};  // [row][column]
+  std::array<std::array<std::uint8_t, ArenaColumns>, ArenaRows> cells{};  // [row][column]
 
   bool wall(int column, int row) const { return cells[row][column] != 0; }
   // Cells off the arena count as wall, like the ring the game puts around it.
   bool wallOrOutside(int column, int row) const {
-    return column < 0 || row < 0 || column >= Columns || row >= Rows || wall(column, row);
+    return column < 0 || row < 0 || column >= ArenaColumns || row >= ArenaRows || wall(column, row);
   }
 };
 
 // Builds a grid from its top twelve rows ('#' wall, '.' floor); the bottom twelve are the top
 // turned half a turn, so both players' corners see the same arena. Throws
 // std::invalid_argument on a row of the wrong length or an unknown character.
-WallGrid gridFromTopHalf(const std::array<std::string_view, Rows / 2>& rows);
+WallGrid gridFromTopHalf(const std::array<std::string_view, ArenaRows / 2>& rows);
 
 // Empty when the grid is fair to both players; otherwise why not: a start corner walled in, or
 // a floor cell that cannot be reached from a start corner.

@@ -1,7 +1,7 @@
 #include "wav_writer.h"
 
+#include "common/little_endian.h"
 #include "file_output.h"
-#include "little_endian.h"
 
 namespace assetgen {
 namespace {
@@ -18,19 +18,19 @@ std::vector<std::uint8_t> encodeWav(const std::vector<std::int16_t>& samples, in
   std::vector<std::uint8_t> out;
   out.reserve(44 + dataBytes);
   putTag(out, "RIFF");
-  put32(out, 36 + dataBytes);
+  common::putLittle32(out, 36 + dataBytes);
   putTag(out, "WAVE");
   putTag(out, "fmt ");
-  put32(out, 16);
-  put16(out, 1);  // PCM
-  put16(out, 1);  // mono
-  put32(out, std::uint32_t(sampleRate));
-  put32(out, std::uint32_t(sampleRate) * 2);  // bytes per second
-  put16(out, 2);                              // bytes per frame
-  put16(out, 16);
+  common::putLittle32(out, 16);
+  common::putLittle16(out, 1);  // PCM
+  common::putLittle16(out, 1);  // mono
+  common::putLittle32(out, std::uint32_t(sampleRate));
+  common::putLittle32(out, std::uint32_t(sampleRate) * 2);  // bytes per second
+  common::putLittle16(out, 2);                              // bytes per frame
+  common::putLittle16(out, 16);
   putTag(out, "data");
-  put32(out, dataBytes);
-  for (std::int16_t s : samples) put16(out, std::uint16_t(s));
+  common::putLittle32(out, dataBytes);
+  for (std::int16_t s : samples) common::putLittle16(out, std::uint16_t(s));
   return out;
 }
 

@@ -5,13 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace game {
+#include "game/rules/arena_geometry.h"
 
-constexpr int CellSize = 23;
-constexpr int ArenaColumns = 31;
-constexpr int ArenaRows = 24;
-constexpr int ArenaLeft = 43;
-constexpr int ArenaTop = 24;
+namespace game {
 
 // Wall grid with a ring of walls around the arena, column-major.
 constexpr int WallColumns = ArenaColumns + 2;  // 33

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/rules/arena_geometry.h"
 #include "tests/assets/asset_reading.h"
 
 namespace {
@@ -19,11 +20,11 @@ namespace fs = std::filesystem;
 using assetgen::Image;
 using assetgen::Rgb;
 
-constexpr int Columns = 31;
-constexpr int Rows = 24;
-constexpr int Cell = 23;
+using game::ArenaColumns;
+using game::ArenaRows;
+constexpr int Cell = game::CellSize;
 
-using Grid = std::array<std::array<int, Columns>, Rows>;
+using Grid = std::array<std::array<int, ArenaColumns>, ArenaRows>;
 
 const fs::path Single = fs::path(ASSETS_DIR) / "single";
 
@@ -42,25 +43,25 @@ Grid readGrid(const std::string& name) {
   std::string line;
   int row = 0;
   while (std::getline(in, line)) {
-    EXPECT_LT(row, Rows) << "extra line: " << line;
-    if (row >= Rows) break;
+    EXPECT_LT(row, ArenaRows) << "extra line: " << line;
+    if (row >= ArenaRows) break;
     std::istringstream values(line);
     std::string token;
     int column = 0;
     while (values >> token) {
       EXPECT_TRUE(token == "0" || token == "1") << "row " << row << ": " << token;
-      if (column < Columns) grid[row][column] = token == "1";
+      if (column < ArenaColumns) grid[row][column] = token == "1";
       ++column;
     }
-    EXPECT_EQ(column, Columns) << "row " << row;
+    EXPECT_EQ(column, ArenaColumns) << "row " << row;
     ++row;
   }
-  EXPECT_EQ(row, Rows);
+  EXPECT_EQ(row, ArenaRows);
   return grid;
 }
 
 bool reachesEveryFloorCell(const Grid& grid, int startColumn, int startRow) {
-  std::array<std::array<bool, Columns>, Rows> seen{};
+  std::array<std::array<bool, ArenaColumns>, ArenaRows> seen{};
   std::vector<std::array<int, 2>> todo{{startColumn, startRow}};
   seen[startRow][startColumn] = true;
   while (!todo.empty()) {
@@ -69,14 +70,14 @@ bool reachesEveryFloorCell(const Grid& grid, int startColumn, int startRow) {
     for (auto [dc, dr] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       const int nc = c + dc;
       const int nr = r + dr;
-      if (nc < 0 || nr < 0 || nc >= Columns || nr >= Rows) continue;
+      if (nc < 0 || nr < 0 || nc >= ArenaColumns || nr >= ArenaRows) continue;
       if (grid[nr][nc] || seen[nr][nc]) continue;
       seen[nr][nc] = true;
       todo.push_back({nc, nr});
     }
   }
-  for (int r = 0; r < Rows; ++r) {
-    for (int c = 0; c < Columns; ++c) {
+  for (int r = 0; r < ArenaRows; ++r) {
+    for (int c = 0; c < ArenaColumns; ++c) {
       if (!grid[r][c] && !seen[r][c]) return false;
     }
   }
@@ -116,12 +117,12 @@ TEST(LevelFiles, GridsAreFairToBothPlayers) {
     SCOPED_TRACE(name);
     const Grid grid = readGrid(name);
     EXPECT_EQ(grid[0][0], 0) << "player 1's start is a wall";
-    EXPECT_EQ(grid[Rows - 1][Columns - 1], 0) << "player 2's start is a wall";
+    EXPECT_EQ(grid[ArenaRows - 1][ArenaColumns - 1], 0) << "player 2's start is a wall";
     EXPECT_TRUE(reachesEveryFloorCell(grid, 0, 0));
-    EXPECT_TRUE(reachesEveryFloorCell(grid, Columns - 1, Rows - 1));
-    for (int r = 0; r < Rows; ++r) {
-      for (int c = 0; c < Columns; ++c) {
-        EXPECT_EQ(grid[r][c], grid[Rows - 1 - r][Columns - 1 - c])
+    EXPECT_TRUE(reachesEveryFloorCell(grid, ArenaColumns - 1, ArenaRows - 1));
+    for (int r = 0; r < ArenaRows; ++r) {
+      for (int c = 0; c < ArenaColumns; ++c) {
+        EXPECT_EQ(grid[r][c], grid[ArenaRows - 1 - r][ArenaColumns - 1 - c])
             << "not the same turned half a turn at (" << c << ", " << r << ")";
       }
     }
@@ -137,7 +138,7 @@ TEST(LevelFiles, GridsDifferFromEachOtherAndHaveWalls) {
       for (int v : row) walls += v;
     }
     EXPECT_GT(walls, 20) << name;
-    EXPECT_LT(walls, Columns * Rows / 2) << name;
+    EXPECT_LT(walls, ArenaColumns * ArenaRows / 2) << name;
     for (const Grid& other : seen) EXPECT_NE(grid, other) << name;
     seen.push_back(grid);
   }
@@ -150,17 +151,18 @@ TEST(LevelFiles, BackgroundShowsExactlyTheGridsWalls) {
     SCOPED_TRACE(name);
     const Grid grid = readGrid(name);
     const Image image = assettest::readBmp24((Single / (name + ".bmp")).string());
-    ASSERT_EQ(image.width, Columns * Cell);
-    ASSERT_EQ(image.height, Rows * Cell);
+    ASSERT_EQ(image.width, ArenaColumns * Cell);
+    ASSERT_EQ(image.height, ArenaRows * Cell);
     Mean wall, floor;
-    for (int r = 0; r < Rows; ++r) {
-      for (int c = 0; c < Columns; ++c) (grid[r][c] ? wall : floor).add(cellCentre(image, c, r));
+    for (int r = 0; r < ArenaRows; ++r) {
+      for (int c = 0; c < ArenaColumns; ++c)
+        (grid[r][c] ? wall : floor).add(cellCentre(image, c, r));
     }
     wall = wall.done();
     floor = floor.done();
     EXPECT_GT(wall.distance(floor), 45) << "walls and floor look alike";
-    for (int r = 0; r < Rows; ++r) {
-      for (int c = 0; c < Columns; ++c) {
+    for (int r = 0; r < ArenaRows; ++r) {
+      for (int c = 0; c < ArenaColumns; ++c) {
         const Rgb centre = cellCentre(image, c, r);
         const bool looksLikeWall = wall.distance(centre) < floor.distance(centre);
         EXPECT_EQ(looksLikeWall, grid[r][c] == 1) << "cell (" << c << ", " << r << ")";
@@ -177,8 +179,8 @@ TEST(LevelFiles, FloorsLetTheFiguresStandOut) {
     const Grid grid = readGrid(name);
     const Image image = assettest::readBmp24((Single / (name + ".bmp")).string());
     Mean floor;
-    for (int r = 0; r < Rows; ++r) {
-      for (int c = 0; c < Columns; ++c) {
+    for (int r = 0; r < ArenaRows; ++r) {
+      for (int c = 0; c < ArenaColumns; ++c) {
         if (!grid[r][c]) floor.add(cellCentre(image, c, r));
       }
     }

@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang and runs each for N seconds (default 60) on a working copy
 # of its seed corpus. Prints libFuzzer's closing lines per target and a total; a crash, leak or
 # hang fails the run, and the input that caused it is kept under build/fuzz/artifacts/.
-#   fuzz/run.sh [SECONDS] [TARGET...]
+#   fuzz/run_fuzzers.sh [SECONDS] [TARGET...]
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,8 +13,8 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(grid_reader integer_text level_background)
 
 command -v clang++ >/dev/null || { echo "fuzz: clang++ is not installed" >&2; exit 1; }
-cmake -S "$ROOT/fuzz" -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  >/dev/null
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSKARNA_FUZZ=ON -DSKARNA_TESTS=OFF -DSKARNA_WERROR=ON >/dev/null
 cmake --build "$BUILD" -j2 --target "${TARGETS[@]/%/_fuzz}" >/dev/null
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -29,7 +29,7 @@ for t in "${TARGETS[@]}"; do
   log=$BUILD/$t.log
   echo "== $t: ${SECONDS_EACH}s"
   status=0
-  "$BUILD/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
+  "$BUILD/fuzz/${t}_fuzz" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$artifacts" "$work" "$ROOT/fuzz/corpus/$t" >"$log" 2>&1 || status=$?
   # The closing lines: the last progress line, the final stats and any report.
   grep -E '^#[0-9]+[[:space:]]+DONE|^stat::|ERROR|SUMMARY|Test unit written' \

@@ -70,7 +70,7 @@ BusyMatch::BusyMatch(const std::string& assets) : state(game::initialMatchState(
     ++laid;
   }
   fire.add(game::Action::Player1Laser);
-  fire.add(plat::button(32));
+  fire.add(game::Action::Player2Laser);
 }
 
 void BusyMatch::tick() {

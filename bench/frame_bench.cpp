@@ -43,7 +43,7 @@ void timed(benchmark::State& state, std::vector<double>& times, Step step) {
 void busyTick(benchmark::State& state) {
   timed(state, tickTimes, [] { match().tick(); });
 }
-BENCHMARK(busyTick)->Unit(benchmark::Microsecond)->MinTime(2.0);
+BENCHMARK(busyTick)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void floorOnly(benchmark::State& state) {
   timed(state, floorTimes, [] {
@@ -51,7 +51,7 @@ void floorOnly(benchmark::State& state) {
     benchmark::DoNotOptimize(match().frame.surface().pixels());
   });
 }
-BENCHMARK(floorOnly)->Unit(benchmark::Microsecond)->MinTime(2.0);
+BENCHMARK(floorOnly)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 }  // namespace
 

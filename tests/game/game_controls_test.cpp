@@ -21,13 +21,20 @@ TEST(GameControls, EachKeyPlaysItsOneAction) {
     Action action;
   };
   const Case cases[] = {
-      {Key::Up, Action::Player1Up},           {Key::Down, Action::Player1Down},
-      {Key::Left, Action::Player1Left},       {Key::Right, Action::Player1Right},
-      {Key::Keypad0, Action::Player1Laser},   {Key::Keypad1, Action::Player1Mine},
-      {Key::Keypad2, Action::Player1Teleport}, {Key::W, Action::Player2Up},
-      {Key::S, Action::Player2Down},          {Key::A, Action::Player2Left},
-      {Key::D, Action::Player2Right},         {Key::Tab, Action::Player2Laser},
-      {Key::Q, Action::Player2Mine},          {Key::Digit1, Action::Player2Teleport},
+      {Key::Up, Action::Player1Up},
+      {Key::Down, Action::Player1Down},
+      {Key::Left, Action::Player1Left},
+      {Key::Right, Action::Player1Right},
+      {Key::Keypad0, Action::Player1Laser},
+      {Key::Keypad1, Action::Player1Mine},
+      {Key::Keypad2, Action::Player1Teleport},
+      {Key::W, Action::Player2Up},
+      {Key::S, Action::Player2Down},
+      {Key::A, Action::Player2Left},
+      {Key::D, Action::Player2Right},
+      {Key::Tab, Action::Player2Laser},
+      {Key::Q, Action::Player2Mine},
+      {Key::Digit1, Action::Player2Teleport},
   };
   game::ActionSet all;
   for (const Case& c : cases) {

@@ -12,6 +12,7 @@ list(APPEND PLATFORM_SYSTEM_SOURCES
      sdl_presenter.cpp
      sdl_dialog.cpp
      sdl_window_system.cpp
+     sdl_audio_device.cpp
      sdl_music.cpp)
 
 # Dear ImGui's SDL_Renderer backend ships as source only; its SDL platform backend and the core

@@ -1,4 +1,4 @@
-# System sources: event loop, windows, input, music, error box, program start.
+# System sources: event loop, windows, input, music and sound effects, error box, program start.
 list(APPEND PLATFORM_SYSTEM_SOURCES
      clock.cpp
      errors.cpp
@@ -13,7 +13,8 @@ list(APPEND PLATFORM_SYSTEM_SOURCES
      sdl_dialog.cpp
      sdl_window_system.cpp
      sdl_audio_device.cpp
-     sdl_music.cpp)
+     sdl_music.cpp
+     sdl_sound_effects.cpp)
 
 # Dear ImGui's SDL_Renderer backend ships as source only; its SDL platform backend and the core
 # are in libimgui.a. Third-party code: built without our warning set.

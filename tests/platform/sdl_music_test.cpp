@@ -3,47 +3,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "tests/platform/test_wave.h"
 
 namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
-
-void put16(std::ofstream& out, std::uint16_t v) {
-  out.put(char(v & 0xFF)).put(char(v >> 8));
-}
-void put32(std::ofstream& out, std::uint32_t v) {
-  put16(out, std::uint16_t(v & 0xFFFF));
-  put16(out, std::uint16_t(v >> 16));
-}
-
-// A mono 16-bit wave of a quiet square tone.
-void writeWave(const fs::path& path, int milliseconds) {
-  const std::uint32_t rate = 22050, samples = rate * milliseconds / 1000, bytes = samples * 2;
-  std::ofstream out(path, std::ios::binary);
-  out.write("RIFF", 4);
-  put32(out, 36 + bytes);
-  out.write("WAVEfmt ", 8);
-  put32(out, 16);
-  put16(out, 1);
-  put16(out, 1);
-  put32(out, rate);
-  put32(out, rate * 2);
-  put16(out, 2);
-  put16(out, 16);
-  out.write("data", 4);
-  put32(out, bytes);
-  for (std::uint32_t i = 0; i < samples; ++i)
-    put16(out, (i / 50) % 2 ? 2000 : std::uint16_t(-2000));
-}
 
 class SdlMusicTest : public ::testing::Test {
  protected:
@@ -71,7 +42,7 @@ TEST_F(SdlMusicTest, MissingFileReportsTheMixersReason) {
 }
 
 TEST_F(SdlMusicTest, NoAudioDeviceIsAnErrorNotACrash) {
-  writeWave(dir / "music0.wav", 100);
+  audiotest::writeTone(dir / "music0.wav", 100, 2000);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   auto music = makeSdlMusic();
   EXPECT_THROW(music->open((dir / "music0.wav").string()), Error);
@@ -79,7 +50,7 @@ TEST_F(SdlMusicTest, NoAudioDeviceIsAnErrorNotACrash) {
 }
 
 TEST_F(SdlMusicTest, StopKeepsPlayingStateAndPlayAtTheEndStartsAgain) {
-  writeWave(dir / "music0.wav", 300);
+  audiotest::writeTone(dir / "music0.wav", 300, 2000);
   auto music = makeSdlMusic();
   music->open((dir / "music0.wav").string());
   ASSERT_TRUE(music->isOpen());

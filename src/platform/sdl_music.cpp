@@ -1,10 +1,12 @@
-// Music through SDL_mixer's music channel. Stop pauses, so the position is kept; a track that
-// played to its end is started again from the beginning by the next play.
+// Music through SDL_mixer's music channel, on the audio device it shares with the sound
+// effects. Stop pauses, so the position is kept; a track that played to its end is started
+// again from the beginning by the next play.
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "platform/sdl_audio_device.h"
 
 namespace plat {
 
@@ -16,15 +18,7 @@ class SdlMusic final : public Music {
 
   void open(const std::string& path) override {
     release();
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-      throw Error(std::string("Cannot start audio: ") + SDL_GetError());
-    audioStarted_ = true;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-      const std::string why = Mix_GetError();
-      release();
-      throw Error("Cannot open the audio device: " + why);
-    }
-    mixerOpen_ = true;
+    device_ = sdl::AudioDevice::share();
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
       const std::string why = Mix_GetError();
@@ -62,15 +56,11 @@ class SdlMusic final : public Music {
       Mix_FreeMusic(music_);
       music_ = nullptr;
     }
-    if (mixerOpen_) Mix_CloseAudio();
-    mixerOpen_ = false;
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioStarted_ = false;
+    device_.reset();
   }
 
+  std::shared_ptr<sdl::AudioDevice> device_;  // shared with the sound effects
   Mix_Music* music_ = nullptr;
-  bool mixerOpen_ = false;
-  bool audioStarted_ = false;
 };
 
 }  // namespace

@@ -31,10 +31,13 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
                               TOOLS_INSTALL_SCRIPT + "\" > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-  for (const char* file : {"objekt/lebka.bmp", "objekt/music0.wav", "single/arena.bmp",
-                           "single/arena.txt", "single/objekt/krv1.bmp", "single/objekt/krv4.bmp",
-                           "skarna.svg", "share/icons/hicolor/scalable/apps/skarna.svg",
-                           "network/arena.bmp", "network/arena.txt", "network/objekt/krv1.bmp"}) {
+  for (const char* file :
+       {"objekt/lebka.bmp", "objekt/music0.wav", "single/arena.bmp", "single/arena.txt",
+        "single/objekt/krv1.bmp", "single/objekt/krv4.bmp", "single/objekt/laser.wav",
+        "single/objekt/mine.wav", "single/objekt/death.wav", "single/objekt/teleport.wav",
+        "single/objekt/victory.wav", "skarna.svg", "share/icons/hicolor/scalable/apps/skarna.svg",
+        "network/arena.bmp", "network/arena.txt", "network/objekt/krv1.bmp",
+        "network/objekt/laser.wav"}) {
     EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
   }
   // The network folder plays on the same files, linked, not a second copy.

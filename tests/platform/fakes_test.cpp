@@ -1,10 +1,11 @@
-// The fakes other tests rely on: activity, scripted events, painting and music on the virtual
-// clock.
+// The fakes other tests rely on: activity, scripted events, painting, music and sound effects
+// on the virtual clock.
 #include <gtest/gtest.h>
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/input.h"
+#include "tests/support/fake_sound_effects.h"
 #include "tests/support/fake_window_system.h"
 
 namespace plat {
@@ -228,6 +229,62 @@ TEST(FakeMusicTest, OpenFailsWithTheGivenMessage) {
       },
       Error);
   EXPECT_FALSE(music.isOpen());
+}
+
+TEST(FakeSoundEffectsTest, PlaysOnceForItsLengthAndLoopsUntilStopped) {
+  VirtualClock clock;
+  FakeSoundEffects effects(clock, 300);
+  effects.play(0);  // nothing loaded: nothing
+  EXPECT_FALSE(effects.playing(0));
+  effects.load(0, "objekt/mine.wav");
+  effects.load(1, "objekt/laser.wav");
+  effects.play(0);
+  effects.loop(1);
+  clock.advance(200);
+  effects.loop(1);  // looping already: keeps going
+  effects.play(0);  // playing: from the start again
+  clock.advance(250);
+  EXPECT_TRUE(effects.playing(0));
+  EXPECT_TRUE(effects.looping(1));
+  clock.advance(50);
+  EXPECT_FALSE(effects.playing(0));
+  EXPECT_TRUE(effects.playing(1));
+  effects.play(1);  // a loop played once ends
+  EXPECT_FALSE(effects.looping(1));
+  effects.loop(1);
+  effects.loop(0);
+  effects.stop(1);
+  EXPECT_FALSE(effects.playing(1));
+  EXPECT_TRUE(effects.looping(0));
+  effects.stopAll();
+  EXPECT_FALSE(effects.playing(0));
+  EXPECT_EQ(effects.calls,
+            (std::vector<std::string>{"play 0", "load 0 objekt/mine.wav", "load 1 objekt/laser.wav",
+                                      "play 0", "loop 1", "loop 1", "play 0", "play 1", "loop 1",
+                                      "loop 0", "stop 1", "stopAll"}));
+}
+
+TEST(FakeSoundEffectsTest, FailedLoadsLeaveTheEffectSilentAndNoDeviceReportsOnce) {
+  VirtualClock clock;
+  FakeSoundEffects effects(clock);
+  effects.brokenFiles.insert("objekt/death.wav");
+  effects.load(2, "objekt/victory.wav");
+  try {
+    effects.load(2, "objekt/death.wav");
+    FAIL() << "loaded a broken file";
+  } catch (const Error& e) {
+    EXPECT_NE(std::string(e.what()).find("objekt/death.wav"), std::string::npos) << e.what();
+  }
+  effects.play(2);
+  EXPECT_FALSE(effects.playing(2));
+  EXPECT_THROW(effects.load(EffectSlots, "objekt/victory.wav"), Error);
+
+  FakeSoundEffects silent(clock);
+  silent.noDevice = true;
+  EXPECT_THROW(silent.load(0, "objekt/laser.wav"), Error);
+  EXPECT_NO_THROW(silent.load(1, "objekt/mine.wav"));
+  silent.loop(1);
+  EXPECT_FALSE(silent.playing(1));
 }
 
 }  // namespace

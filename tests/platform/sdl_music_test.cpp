@@ -3,44 +3,18 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
-#include "common/little_endian.h"
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "tests/platform/test_wave.h"
 
 namespace plat {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A mono 16-bit wave of a quiet square tone.
-void writeWave(const fs::path& path, int milliseconds) {
-  const std::uint32_t rate = 22050, samples = rate * milliseconds / 1000, bytes = samples * 2;
-  std::vector<std::uint8_t> out;
-  auto tag = [&out](const char* text) { out.insert(out.end(), text, text + 4); };
-  tag("RIFF");
-  common::putLittle32(out, 36 + bytes);
-  tag("WAVE");
-  tag("fmt ");
-  common::putLittle32(out, 16);
-  common::putLittle16(out, 1);
-  common::putLittle16(out, 1);
-  common::putLittle32(out, rate);
-  common::putLittle32(out, rate * 2);
-  common::putLittle16(out, 2);
-  common::putLittle16(out, 16);
-  tag("data");
-  common::putLittle32(out, bytes);
-  for (std::uint32_t i = 0; i < samples; ++i)
-    common::putLittle16(out, (i / 50) % 2 ? 2000 : std::uint16_t(-2000));
-  std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
-}
 
 class SdlMusicTest : public ::testing::Test {
  protected:
@@ -68,7 +42,7 @@ TEST_F(SdlMusicTest, MissingFileReportsTheMixersReason) {
 }
 
 TEST_F(SdlMusicTest, NoAudioDeviceIsAnErrorNotACrash) {
-  writeWave(dir / "music0.wav", 100);
+  audiotest::writeTone(dir / "music0.wav", 100, 2000);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   auto music = makeSdlMusic();
   EXPECT_THROW(music->open((dir / "music0.wav").string()), Error);
@@ -76,7 +50,7 @@ TEST_F(SdlMusicTest, NoAudioDeviceIsAnErrorNotACrash) {
 }
 
 TEST_F(SdlMusicTest, StopKeepsPlayingStateAndPlayAtTheEndStartsAgain) {
-  writeWave(dir / "music0.wav", 300);
+  audiotest::writeTone(dir / "music0.wav", 300, 2000);
   auto music = makeSdlMusic();
   music->open((dir / "music0.wav").string());
   ASSERT_TRUE(music->isOpen());

@@ -10,6 +10,7 @@
 #include "level_catalogue.h"
 #include "level_painter.h"
 #include "menu_backdrop.h"
+#include "sound_effects.h"
 #include "tune.h"
 #include "wav_writer.h"
 
@@ -40,15 +41,17 @@ void writeDefaultAssets(const std::string& folder) {
   const fs::path root(folder);
   const fs::path objekt = makeFolder(root / "objekt");
   const fs::path single = makeFolder(root / "single");
-  const fs::path blood = makeFolder(single / "objekt");
+  const fs::path singleObjekt = makeFolder(single / "objekt");
 
   writeBmp(paintMenuBackdrop(), (objekt / "lebka.bmp").string());
   writeWav(composeTune(), TuneRate, (objekt / "music0.wav").string());
   writeLevels(single);
   for (int n = 1; n <= 4; ++n) {
     writeBmp(paintBloodSplat(std::uint32_t(n)),
-             (blood / ("krv" + std::to_string(n) + ".bmp")).string());
+             (singleObjekt / ("krv" + std::to_string(n) + ".bmp")).string());
   }
+  for (const SoundEffect& effect : soundEffects())
+    writeWav(effect.samples, EffectRate, (singleObjekt / (effect.name + ".wav")).string());
 }
 
 }  // namespace assetgen

@@ -1,7 +1,8 @@
 #pragma once
 // Everything the default install ships besides the programs, written into one folder laid out
 // as the install tree: objekt/lebka.bmp, objekt/music0.wav, single/NAME.bmp and NAME.txt for
-// every level, single/objekt/krv1.bmp to krv4.bmp.
+// every level, single/objekt/krv1.bmp to krv4.bmp, and the sound effects
+// single/objekt/laser.wav, mine.wav, death.wav, teleport.wav and victory.wav.
 #include <string>
 
 namespace assetgen {

@@ -1,4 +1,4 @@
-// assetgen FOLDER: writes the default levels, pictures and music into FOLDER.
+// assetgen FOLDER: writes the default levels, pictures, music and sounds into FOLDER.
 #include <exception>
 #include <iostream>
 

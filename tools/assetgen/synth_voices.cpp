@@ -79,6 +79,20 @@ void addLead(Track& out, int rate, const Note& n) {
   });
 }
 
+void addHorn(Track& out, int rate, const Note& n) {
+  const double f = pitchHz(n.pitch);
+  const double release = 0.12;
+  const int harmonics = std::min(10, int(0.45 * rate / f));  // none above the Nyquist limit
+  render(out, rate, n.start, n.length, release, [&](double t) {
+    const double e = envelope(t, 0.025, n.length, release) * (0.8 + 0.2 * std::exp(-t / 0.1));
+    const double open = std::min(1.0, t / 0.06);
+    double s = 0;
+    for (int k = 1; k <= harmonics; ++k)
+      s += std::exp(-(k - 1) * (1.4 - open)) / k * std::sin(Tau * k * f * t);
+    return n.loudness * e * s / 1.6;
+  });
+}
+
 void addThump(Track& out, int rate, double start, double loudness) {
   render(out, rate, start, 0.22, 0.0, [&](double t) {
     const double phase = Tau * (48 * t + 40 * 0.04 * (1 - std::exp(-t / 0.04)));

@@ -1,6 +1,6 @@
 #pragma once
-// The instruments of the music: each adds one note into a buffer of samples in -1..1.
-// All are built from sines with soft envelopes, so nothing buzzes on repeat.
+// The instruments of the music and the sound effects: each adds one note into a buffer of
+// samples in -1..1. All are built from sines with soft envelopes, so nothing buzzes on repeat.
 #include <vector>
 
 namespace assetgen {
@@ -24,6 +24,9 @@ void addBass(Track& out, int rate, const Note& note);
 void addBell(Track& out, int rate, const Note& note);
 // The singing lead: a few harmonics, soft attack, gentle late vibrato.
 void addLead(Track& out, int rate, const Note& note);
+// A bright brass horn for the victory fanfare: a band-limited saw whose upper harmonics open up
+// over the attack, as a player's breath does.
+void addHorn(Track& out, int rate, const Note& note);
 // A muffled drum: a low sine falling in pitch.
 void addThump(Track& out, int rate, double start, double loudness);
 

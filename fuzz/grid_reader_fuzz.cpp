@@ -1,5 +1,5 @@
-// A level's grid file of any content: it reads into the 31 x 24 inner cells or stops with
-// "Invalid numeric input", and the ring around the arena is never written.
+// A level's grid file of any content: it reads whole into the 31 x 24 inner cells, or it is
+// refused as not a grid and nothing of it is taken; the ring around the arena is never written.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -39,7 +39,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     game::readWallGrid(file.path, walls);
   } catch (const plat::Error& e) {
-    if (std::string(e.what()) != "Invalid numeric input") std::abort();
+    // Refused whole: nothing of the grid was taken.
+    const std::string why = e.what();
+    if (why.rfind("Invalid numeric input.\n", 0) != 0 && why.rfind("Too few values.\n", 0) != 0)
+      std::abort();
+    for (std::uint8_t cell : walls)
+      if (cell != 0xA5) std::abort();
   }
   for (int c = 0; c < game::WallColumns; ++c)
     for (int r = 0; r < game::WallRows; ++r)

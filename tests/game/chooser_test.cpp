@@ -1,4 +1,4 @@
-// The level chooser: its controls, Start and the pending-level load.
+// The level chooser: its controls, Start and the level it loads.
 #include <gtest/gtest.h>
 
 #include "game/frame/hud.h"
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartFailure{"5", "MISSING", "Cannot open file MISSING.bmp.", 5, "MISSING"},
                     StartFailure{"70000", "BROKEN", "Bitmap image is not valid.", 4464, "BROKEN"}));
 
-TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
+TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowOnTheLevelsGrid) {
   std::string grid = freeGrid();
   grid[0] = '1';  // cell (0, 0) a wall
   writeLevel("Level.BMP", "level.TXT", grid);
@@ -87,16 +87,12 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowAndTheGridFollows) {
   at(100, [&] {
     EXPECT_EQ(state().maxKills, 16);
     EXPECT_EQ(state().levelName, "LEVEL");
-    EXPECT_TRUE(state().levelPending);
     EXPECT_FALSE(chooser().visible());
     EXPECT_TRUE(gameWindow().visible() && gameWindow().active());
     EXPECT_TRUE(gameWindow().cursorHidden());
     EXPECT_TRUE(program().gameWindow().display().canDraw());
     EXPECT_TRUE(program().loop().frameTimerEnabled());
     EXPECT_TRUE(program().gameWindow().musicTimerRunning());
-    EXPECT_EQ(state().wallMap, game::initialMatchState().wallMap);  // not read yet
-  });
-  at(105, [&] {
     EXPECT_FALSE(state().levelPending);
     EXPECT_EQ(state().wallMap[game::wallIndex(0, 0)], 1);
     EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 0);
@@ -137,39 +133,76 @@ TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBits) {
 }
 
 struct GridFailure {
-  const char* grid;  // nullptr: no grid file
+  const char* name;
+  const char* grid;  // nullptr: no grid file; "/": a folder in its place
   const char* message;
 };
 
 class GridFailureTest : public ProgramTest, public testing::WithParamInterface<GridFailure> {};
 
-TEST_P(GridFailureTest, IsReportedOnceAndTheMatchGoesOnWithWhatWasRead) {
+// A grid that cannot be read whole stops the match before its first tick, and the walls of the
+// level played before never reach a match.
+TEST_P(GridFailureTest, IsReportedOnceAndTheChooserComesBack) {
+  std::string maze = freeGrid();
+  maze[2] = '1';  // cell (1, 0) a wall
+  writeLevel("maze.bmp", "maze.txt", maze);
   writeLevel("arena.bmp", "arena.txt", freeGrid());
   launch();
-  if (GetParam().grid)
-    folder.write("arena.txt", GetParam().grid);
-  else
+  startAt(100, "MAZE");
+  events().press(200, plat::Key::Escape);
+  at(300, [&] {
+    const char* grid = GetParam().grid;
     folder.remove("arena.txt");
-  startAt(100, "ARENA");
-  int presents = 0;
-  at(200, [&] { presents = gameWindow().recordingPresenter().presents; });
+    if (grid && std::string(grid) == "/")
+      folder.makeFolder("arena.txt");
+    else if (grid)
+      folder.write("arena.txt", grid);
+  });
+  int ticks = 0;
+  startAt(400, "ARENA");
+  at(400, [&] { ticks = state().tickCount; });
   at(1000, [&] {
     EXPECT_EQ(errors.shown, std::vector<std::string>{GetParam().message});
+    EXPECT_TRUE(chooser().visible() && chooser().active());
+    EXPECT_EQ(program().chooser().levelBox.text, "ARENA");
+    EXPECT_FALSE(gameWindow().visible());
+    EXPECT_FALSE(program().gameWindow().display().canDraw());
+    EXPECT_FALSE(program().loop().frameTimerEnabled());
+    EXPECT_FALSE(program().gameWindow().musicTimerRunning());
     EXPECT_FALSE(state().levelPending);
-    EXPECT_GT(gameWindow().recordingPresenter().presents, presents + 50);
-    EXPECT_EQ(program().gameWindow().display().canvas().font().color, plat::White);
+    EXPECT_EQ(state().tickCount, ticks) << "a tick ran on the failed level";
   });
-  runUntil(1001);
-  if (GetParam().grid) {
-    EXPECT_EQ(state().wallMap[game::wallIndex(0, 0)], 0);  // read before the bad value
-    EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 1);  // the bad value, not written
-  }
+  // The level fixed, a new Start plays it on its own walls.
+  at(1100, [&] {
+    folder.remove("arena.txt");
+    folder.write("arena.txt", freeGrid());
+  });
+  startAt(1200, "ARENA");
+  at(1300, [&] {
+    EXPECT_TRUE(gameWindow().visible());
+    EXPECT_EQ(state().wallMap[game::wallIndex(1, 0)], 0);
+  });
+  runUntil(1301);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GridFailureTest,
-                         testing::Values(GridFailure{nullptr, "File not found."},
-                                         GridFailure{"0 1.5 0", "Invalid numeric input."},
-                                         GridFailure{"0 x", "Invalid numeric input."}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridFailureTest,
+    testing::Values(
+        GridFailure{"Missing", nullptr, "File not found.\nARENA.txt is not in the game's folder."},
+        GridFailure{"Folder", "/", "Access denied.\narena.txt is a folder, not a grid file."},
+        GridFailure{"Fraction", "0 1.5 0",
+                    "Invalid numeric input.\narena.txt has no integer as value 2 (row 1, column "
+                    "2)."},
+        GridFailure{"Letter", "0 x",
+                    "Invalid numeric input.\narena.txt has no integer as value 2 (row 1, column "
+                    "2)."},
+        GridFailure{"TooBig", "999999999999",
+                    "Invalid numeric input.\narena.txt has no integer as value 1 (row 1, column "
+                    "1)."},
+        GridFailure{"Empty", "", "Too few values.\narena.txt ends after 0 of its 744 values."},
+        GridFailure{"TenValues", "0 0 0 0 0 0 0 0 0 0",
+                    "Too few values.\narena.txt ends after 10 of its 744 values."}),
+    [](const testing::TestParamInfo<GridFailure>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace testing_game

@@ -80,33 +80,34 @@ TEST_F(WallGridTest, LeavesTheRingAlone) {
   }
 }
 
-TEST_F(WallGridTest, MissingValuesAreFree) {
+// `first` values, then zeros up to a whole grid.
+std::string completed(const std::string& first, int count) {
+  std::string text = first;
+  for (int k = count; k < Cells; ++k) text += " 0";
+  return text;
+}
+
+TEST_F(WallGridTest, TooFewValuesAreRefusedAndChangeNothing) {
+  std::string oneRow;
+  for (int k = 0; k < ArenaColumns; ++k) oneRow += "1 ";
   struct Case {
     std::string content;
-    std::vector<int> expectedStart;  // the first values; every later cell 0
+    int values;
   };
-  std::string oneRow;
-  std::vector<int> oneRowValues;
-  for (int k = 0; k < ArenaColumns; ++k) {
-    oneRowValues.push_back(k % 3 == 0 ? 5 : 1);
-    oneRow += std::to_string(oneRowValues.back()) + " ";
-  }
   const std::vector<Case> cases = {
-      {"", {}},
-      {"   \n\n", {}},
-      {oneRow + "\n", oneRowValues},  // row 0 only
-      {"3 4\x1a 5 6 7", {3, 4}},      // character 26 ends the text
-      {"3 4\x1a", {3, 4}},
-      {"8\x1a\x1a 9", {8}},
+      {"", 0},
+      {"   \n\n", 0},
+      {"0 1 0 1 0 1 0 1 0 1", 10},
+      {oneRow + "\n", ArenaColumns},
+      {"3 4\x1a 5 6 7", 2},  // character 26 ends the text
+      {completed("1", 1).substr(0, completed("1", 1).size() - 2), Cells - 1},
   };
   for (const Case& c : cases) {
-    WallMap walls = filled(1);
-    ASSERT_EQ(read(c.content, walls), "");
-    const std::vector<int>& expected = c.expectedStart;
-    for (int k = 0; k < Cells; ++k) {
-      int want = k < int(expected.size()) ? expected[std::size_t(k)] : 0;
-      ASSERT_EQ(cell(walls, k), want) << "value " << k << " of \"" << c.content << '"';
-    }
+    WallMap walls = filled(9);
+    const std::string message = read(c.content, walls);
+    EXPECT_EQ(message, "Too few values.\nlevel.txt ends after " + std::to_string(c.values) +
+                           " of its 744 values.");
+    EXPECT_EQ(walls, filled(9)) << c.values << " values";
   }
 }
 
@@ -119,21 +120,23 @@ TEST_F(WallGridTest, StoresTheLowestEightBits) {
        {Case{"0", 0}, Case{"1", 1}, Case{"256", 0}, Case{"257", 1}, Case{"-1", 255},
         Case{"300", 44}, Case{"$FF", 255}, Case{"$100", 0}, Case{"+2", 2}, Case{"-256", 0}}) {
     WallMap walls = filled(9);
-    ASSERT_EQ(read(c.token, walls), "") << c.token;
+    ASSERT_EQ(read(completed(c.token, 1), walls), "") << c.token;
     EXPECT_EQ(cell(walls, 0), c.stored) << c.token;
     EXPECT_EQ(cell(walls, 1), 0) << c.token;
   }
 }
 
-TEST_F(WallGridTest, StopsAtABadValueKeepingWhatWasRead) {
-  for (const char* bad : {"1.5", "x", "12a", "$", "-", "2147483648"}) {
+TEST_F(WallGridTest, ABadValueIsNamedByItsPlaceAndChangesNothing) {
+  for (const char* bad : {"1.5", "x", "12a", "$", "-", "2147483648", "999999999999"}) {
     WallMap walls = filled(9);
-    EXPECT_EQ(read(std::string("0 1 ") + bad + " 0 0", walls), "Invalid numeric input") << bad;
-    EXPECT_EQ(cell(walls, 0), 0) << bad;
-    EXPECT_EQ(cell(walls, 1), 1) << bad;
-    EXPECT_EQ(cell(walls, 2), 9) << bad;
-    EXPECT_EQ(cell(walls, 3), 9) << bad;
+    EXPECT_EQ(read(completed(std::string("0 1 ") + bad, 3), walls),
+              "Invalid numeric input.\nlevel.txt has no integer as value 3 (row 1, column 3).")
+        << bad;
+    EXPECT_EQ(walls, filled(9)) << bad;
   }
+  WallMap walls = filled(9);
+  EXPECT_EQ(read(completed("0", 1).substr(0, 2 * 40) + "zz" + completed("", 41), walls),
+            "Invalid numeric input.\nlevel.txt has no integer as value 41 (row 2, column 10).");
 }
 
 TEST_F(WallGridTest, NeverReadsPastTheLastCell) {
@@ -142,22 +145,23 @@ TEST_F(WallGridTest, NeverReadsPastTheLastCell) {
   EXPECT_EQ(cell(walls, Cells - 1), patternValue(Cells - 1));
 }
 
-TEST_F(WallGridTest, MissingFileChangesNothing) {
-  WallMap walls = filled(9);
-  try {
-    readWallGrid(folder / "absent.txt", walls);
-    FAIL() << "read a missing file";
-  } catch (const plat::Error& e) {
-    EXPECT_EQ(std::string(e.what()), "File not found");
-  }
-  EXPECT_EQ(walls, filled(9));
-}
-
-TEST_F(WallGridTest, FolderInsteadOfFileIsRefused) {
+TEST_F(WallGridTest, MissingFileOrFolderIsRefusedAndChangesNothing) {
   folder.makeFolder("dir.txt");
-  WallMap walls = filled(9);
-  EXPECT_THROW(readWallGrid(folder / "dir.txt", walls), plat::Error);
-  EXPECT_EQ(walls, filled(9));
+  struct Case {
+    const char* name;
+    const char* message;
+  };
+  for (Case c : {Case{"absent.txt", "File not found.\nabsent.txt is not in the game's folder."},
+                 Case{"dir.txt", "Access denied.\ndir.txt is a folder, not a grid file."}}) {
+    WallMap walls = filled(9);
+    try {
+      readWallGrid(folder / c.name, walls);
+      ADD_FAILURE() << "read " << c.name;
+    } catch (const plat::Error& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_EQ(walls, filled(9)) << c.name;
+  }
 }
 
 }  // namespace

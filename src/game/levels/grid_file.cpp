@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "game/levels/integer_text.h"
 #include "platform/errors.h"
@@ -19,33 +20,45 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
+std::string fileNameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+[[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
+  throw plat::Error(what + "\n" + fileNameOf(path) + " " + why);
+}
+
 File openGrid(const std::string& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR) throw plat::Error("File not found");
-    throw plat::Error("Access denied");
+    if (errno == ENOENT || errno == ENOTDIR)
+      fail("File not found.", path, "is not in the game's folder.");
+    fail("Access denied.", path, "cannot be read.");
   }
-  if (S_ISDIR(info.st_mode)) throw plat::Error("Access denied");
+  if (S_ISDIR(info.st_mode)) fail("Access denied.", path, "is a folder, not a grid file.");
   File file(std::fopen(path.c_str(), "rb"));
-  if (!file) throw plat::Error(errno == ENOENT ? "File not found" : "Access denied");
+  if (!file) fail("Access denied.", path, "cannot be read.");
   return file;
 }
 
-// Reads values one by one; once the text has ended every value is 0.
+// Reads values one by one; nothing once the text has ended.
 class GridReader {
  public:
   explicit GridReader(std::FILE* file) : file_(file) {}
 
-  std::int32_t next() {
+  // The next value, nothing at the end of the text; throws plat::Error for a token that is no
+  // integer (the caller names its place).
+  std::optional<std::int32_t> next() {
     int c = skipSeparators();
-    if (c < 0) return 0;
+    if (c < 0) return std::nullopt;
     std::string token;
     while (c > ' ') {
       token.push_back(char(c));
       c = get();
     }
     auto value = parseInteger(token);
-    if (!value) throw plat::Error("Invalid numeric input");
+    if (!value) throw plat::Error("Invalid numeric input.");
     return *value;
   }
 
@@ -75,11 +88,26 @@ class GridReader {
 void readWallGrid(const std::string& path, WallMap& walls) {
   File file = openGrid(path);
   GridReader reader(file.get());
-  for (int row = 0; row < ArenaRows; ++row) {
-    for (int column = 0; column < ArenaColumns; ++column) {
-      walls[std::size_t(wallIndex(column, row))] = std::uint8_t(reader.next());
+  WallMap read = walls;
+  for (int k = 0; k < GridValueCount; ++k) {
+    const int row = k / ArenaColumns;
+    const int column = k % ArenaColumns;
+    std::optional<std::int32_t> value;
+    try {
+      value = reader.next();
+    } catch (const plat::Error& e) {
+      fail(e.what(), path,
+           "has no integer as value " + std::to_string(k + 1) + " (row " + std::to_string(row + 1) +
+               ", column " + std::to_string(column + 1) + ").");
     }
+    if (std::ferror(file.get())) fail("Access denied.", path, "cannot be read.");
+    if (!value)
+      fail("Too few values.", path,
+           "ends after " + std::to_string(k) + " of its " + std::to_string(GridValueCount) +
+               " values.");
+    read[std::size_t(wallIndex(column, row))] = std::uint8_t(*value);
   }
+  walls = read;
 }
 
 }  // namespace game

@@ -7,11 +7,16 @@
 
 namespace game {
 
-// Reads the grid at `path` into `walls`, storing the lowest 8 bits of each value. The end of
-// the file, or a character 26, gives 0 for every value still to read. Throws plat::Error
-// "File not found" when there is no such file, "Access denied" when it cannot be read, and
-// "Invalid numeric input" at a value that is no integer: the cells read before it keep their
-// new values, the rest their old ones.
+constexpr int GridValueCount = ArenaColumns * ArenaRows;  // 744
+
+// Reads the grid at `path` into `walls`, storing the lowest 8 bits of each of its first 744
+// values; what follows them is never read. A grid is taken whole or not at all: when it cannot
+// be read completely, `walls` is left as it was and plat::Error says why, the first line in the
+// system's words and a second naming the file and the place:
+//   "File not found."          no such file
+//   "Access denied."           a folder, or a file that cannot be read
+//   "Invalid numeric input."   a value that is no integer (its number, row and column follow)
+//   "Too few values."          the text ends (end of file, or a character 26) before 744
 void readWallGrid(const std::string& path, WallMap& walls);
 
 }  // namespace game

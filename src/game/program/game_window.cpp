@@ -32,8 +32,6 @@ GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat:
       window_(windows.createWindow(gameSpec())),
       musicKeepAlive_(loop.addTimer(
           MusicKeepAliveInterval, [this] { keepMusicPlaying(); }, false)),
-      levelLoadPoll_(loop.addTimer(
-          LevelLoadPollInterval, [this] { loadPendingLevel(); }, false)),
       display_(window_->presenter()),
       input_(windows.devices(), *window_, gameKeyTable()) {
   setUpStoredImages(images_);
@@ -72,21 +70,36 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   links_.hideChooser();
   window_->show();
   window_->repaint();
-  initializeDisplay();
+  // The grid is read here, not by a later poll: no tick of the match ever runs on another
+  // level's walls.
+  if (initializeDisplay()) loadPendingLevel();
 }
 
-void GameWindow::initializeDisplay() {
-  // The grid poll runs only while a level waits for its grid: left running, it would wake the
-  // program a thousand times a second for a flag test.
-  if (state_.levelPending) loop_.setTimerEnabled(levelLoadPoll_, true);
+bool GameWindow::initializeDisplay() {
   try {
     display_.initialize();
+    return true;
   } catch (const plat::Error& e) {
-    report_(e.what());
-    window_->hide();
     state_.levelPending = false;
+    window_->hide();
     links_.showChooser();
+    report_(e.what());
+    return false;
   }
+}
+
+bool GameWindow::loadPendingLevel() {
+  state_.levelPending = false;
+  try {
+    readWallGrid(resolveFileName(state_.levelName + ".txt"), state_.wallMap);
+  } catch (const plat::Error& e) {
+    leaveMatch();
+    report_(e.what());
+    return false;
+  }
+  applyHudTextStyle(display_.canvas());
+  display_.canvas().release();
+  return true;
 }
 
 void GameWindow::displayInitialized() {
@@ -101,21 +114,6 @@ void GameWindow::frameTick() {
 
 void GameWindow::keepMusicPlaying() {
   withMusic([this] { music_.play(); });
-}
-
-void GameWindow::loadPendingLevel() {
-  loop_.setTimerEnabled(levelLoadPoll_, false);
-  if (!state_.levelPending) return;
-  // A grid that fails is reported once; the match goes on with the cells read so far.
-  try {
-    readWallGrid(resolveFileName(state_.levelName + ".txt"), state_.wallMap);
-  } catch (const plat::Error& e) {
-    report_(e.what());
-  }
-  state_.levelPending = false;
-  if (!display_.canDraw()) return;
-  applyHudTextStyle(display_.canvas());
-  display_.canvas().release();
 }
 
 void GameWindow::keyDown(const plat::KeyEvent& key) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game window: the full-screen display, the input, the image sets, the music and the
-// timers that drive a match (the frame tick, the music keep-alive, the pending-level load).
+// timers that drive a match (the frame tick and the music keep-alive).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,7 +22,6 @@ inline const std::string MusicFile = "../objekt/music0.wav";
 
 constexpr plat::Millis FrameInterval = 10;
 constexpr plat::Millis MusicKeepAliveInterval = 500;
-constexpr plat::Millis LevelLoadPollInterval = 1;
 
 // What the game window calls on the program's other windows.
 struct GameWindowLinks {
@@ -46,8 +45,9 @@ class GameWindow {
   GameWindow& operator=(const GameWindow&) = delete;
 
   // Start: keeps the level and the kills that win, loads the level's picture, hides the chooser
-  // and begins the match. A picture that cannot be read throws plat::Error; the level and the
-  // kills are kept all the same and the chooser stays up.
+  // and begins the match on the level's grid. A picture that cannot be read throws plat::Error;
+  // the level and the kills are kept all the same and the chooser stays up. A display or a grid
+  // that fails is reported and the chooser comes back before any tick of the match has run.
   void startLevel(const std::string& levelName, std::int16_t maxKills);
   // The program's end: the frame tick stops and the display is let go.
   void shutDown();
@@ -69,13 +69,15 @@ class GameWindow {
   };
 
   void startUp();
-  // Start's last step: initialises the display; when it cannot, the error is reported and the
-  // chooser comes back instead of a blank game window.
-  void initializeDisplay();
+  // Start's last steps. Each returns false when it failed, after the chooser came back and the
+  // failure was reported.
+  bool initializeDisplay();
+  // Reads the level's grid whole (or nothing of it) and gives the head-up display its text
+  // style.
+  bool loadPendingLevel();
   void displayInitialized();
   void frameTick();
   void keepMusicPlaying();
-  void loadPendingLevel();
   void keyDown(const plat::KeyEvent& key);
   // Escape: back to the chooser, the match reset.
   void leaveMatch();
@@ -91,7 +93,6 @@ class GameWindow {
   std::unique_ptr<plat::Window> window_;
   bool musicUsable_ = false;
   plat::TimerId musicKeepAlive_;
-  plat::TimerId levelLoadPoll_;
   GameImages images_;
   plat::Display display_;
   plat::Input input_;

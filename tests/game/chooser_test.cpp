@@ -112,24 +112,40 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowOnTheLevelsGrid) {
   EXPECT_TRUE(errors.shown.empty());
 }
 
-TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBits) {
+// The lowest sixteen bits are kept; a target below 1 is refused like a text that is no integer:
+// nothing changes and the chooser stays.
+TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBitsAndAtLeastOne) {
   writeLevel("arena.bmp", "arena.txt", freeGrid());
   launch();
   struct Case {
     const char* text;
-    std::int16_t maxKills;
+    std::int16_t maxKills;  // 0: refused
   };
-  const std::vector<Case> cases = {{"70000", 4464},   {"65535", -1},     {"-1", -1},
-                                   {"$FFFFFFFF", -1}, {"32768", -32768}, {"  7", 7}};
+  const std::vector<Case> cases = {{"70000", 4464}, {"  7", 7},      {"$7FFF", 32767}, {"1", 1},
+                                   {"0", 0},        {"-1", 0},       {"65535", 0},     {"65536", 0},
+                                   {"32768", 0},    {"$FFFFFFFF", 0}};
   plat::Millis t = 100;
   for (const Case& c : cases) {
     startAt(t, "ARENA", c.text);
-    at(t + 1, [&, c] { EXPECT_EQ(state().maxKills, c.maxKills) << c.text; });
+    at(t + 1, [&, c] {
+      if (c.maxKills > 0) {
+        EXPECT_EQ(state().maxKills, c.maxKills) << c.text;
+        EXPECT_TRUE(gameWindow().visible()) << c.text;
+        EXPECT_TRUE(errors.shown.empty()) << c.text;
+      } else {
+        EXPECT_EQ(errors.shown, std::vector<std::string>{"'" + std::string(c.text) +
+                                                         "' is not a valid number of kills.\n" +
+                                                         game::LeastKillsText})
+            << c.text;
+        EXPECT_TRUE(chooser().visible() && chooser().active()) << c.text;
+        EXPECT_FALSE(gameWindow().visible()) << c.text;
+        errors.shown.clear();
+      }
+    });
     events().press(t + 10, plat::Key::Escape);
     t += 100;
   }
   runUntil(t);
-  EXPECT_TRUE(errors.shown.empty());
 }
 
 struct GridFailure {

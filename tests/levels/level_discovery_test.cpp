@@ -1,6 +1,5 @@
 #include "game/levels/level_discovery.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,31 +50,23 @@ TEST(Discovery, ListsPairsUpperCased) {
   }
 }
 
-// The first `limit` picture names in the order the folder listing yields them.
-std::vector<std::string> firstPicturesListed(const std::string& path, size_t limit) {
-  std::vector<std::string> names;
-  DIR* dir = ::opendir(path.c_str());
-  while (const dirent* e = ::readdir(dir)) {
-    std::string name = e->d_name;
-    if (name.size() > 4 && name.substr(name.size() - 4) == ".bmp" && names.size() < limit) {
-      names.push_back(name.substr(0, name.size() - 4));
-    }
-  }
-  ::closedir(dir);
-  return names;
-}
-
-TEST(Discovery, ConsidersOnlyTheFirst201Pictures) {
+// With more pictures than the limit, the levels kept are the first 201 pictures in name order,
+// whatever order the file system lists them in (on Linux, the order of its hash tables).
+TEST(Discovery, ConsidersTheFirst201PicturesInNameOrder) {
   TempFolder folder;
-  for (int i = 0; i < 250; ++i) {
+  for (int i = 249; i >= 0; --i) {
     char name[16];
-    std::snprintf(name, sizeof name, "l%03d", i);
+    std::snprintf(name, sizeof name, i % 2 ? "L%03d" : "l%03d", i);
     folder.write(std::string(name) + ".bmp", "");
     folder.write(std::string(name) + ".txt", "");
   }
-  std::vector<std::string> expected = firstPicturesListed(folder.path(), 201);
-  for (auto& name : expected) name = upperCased(name);
-  EXPECT_EQ(sorted(discoverLevels(folder.path())), sorted(expected));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 201; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "L%03d", i);
+    expected.push_back(name);
+  }
+  EXPECT_EQ(sorted(discoverLevels(folder.path())), expected);
 }
 
 TEST(Discovery, PicturesWithoutGridsStillUseUpSteps) {
@@ -85,13 +76,11 @@ TEST(Discovery, PicturesWithoutGridsStillUseUpSteps) {
     std::snprintf(name, sizeof name, "p%03d.bmp", i);
     folder.write(name, "");
   }
-  folder.write("last.bmp", "");
-  folder.write("last.txt", "");
-  const auto considered = firstPicturesListed(folder.path(), 201);
-  const bool lastConsidered =
-      std::find(considered.begin(), considered.end(), "last") != considered.end();
-  EXPECT_EQ(discoverLevels(folder.path()),
-            lastConsidered ? std::vector<std::string>{"LAST"} : std::vector<std::string>{});
+  folder.write("a-first.bmp", "");
+  folder.write("a-first.txt", "");
+  folder.write("z-last.bmp", "");
+  folder.write("z-last.txt", "");
+  EXPECT_EQ(discoverLevels(folder.path()), std::vector<std::string>{"A-FIRST"});
 }
 
 TEST(Discovery, MissingFolderListsNothing) {

@@ -49,18 +49,20 @@ TEST(EnergyDeathTest, BelowZeroDiesPlayerTwoFirst) {
   }
 }
 
-TEST(VictoryTest, EqualityWithTheKillTarget) {
+// A score at or past the target wins: a score that jumps past it in one tick is announced too.
+TEST(VictoryTest, ScoreAtOrPastTheKillTarget) {
   struct Case {
     std::int16_t maxKills, score1, score2;
     std::vector<std::string> notices;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, {"PLAYER 1 WON", "PLAYER 2 WON"}},
-      {-1, 0, 0, {}},
+      {1, 0, 0, {}},
       {3, 3, 1, {"PLAYER 1 WON"}},
       {3, 2, 3, {"PLAYER 2 WON"}},
       {3, 3, 3, {"PLAYER 1 WON", "PLAYER 2 WON"}},
-      {3, 4, 5, {}},
+      {3, 4, 2, {"PLAYER 1 WON"}},
+      {3, 4, 5, {"PLAYER 1 WON", "PLAYER 2 WON"}},
+      {0, 0, 0, {"PLAYER 1 WON", "PLAYER 2 WON"}},  // Start refuses such a target
   };
   for (const Case& c : cases) {
     MatchState s = openArena();
@@ -73,22 +75,9 @@ TEST(VictoryTest, EqualityWithTheKillTarget) {
   }
 }
 
-TEST(VictoryTest, NegativeTargetIsNeverAnnouncedWhateverTheScores) {
-  MatchState s = openArena();
-  s.maxKills = -1;
-  place(s.player1, 0, 5, FacingRight);
-  place(s.player2, 3, 5, FacingLeft);
-  s.player1.energy = 300;
-  RecordingHooks hooks;
-  hooks.input = actions({Action::Player1Laser});
-  for (int t = 0; t < 100; ++t) game::runTick(s, hooks);
-  EXPECT_GE(s.player1.score, 1);
-  for (const Notice& n : hooks.notices) EXPECT_EQ(n.text, "Player2 ...");
-}
-
 // Player 2 is shot below zero and stands on a mine in the same tick: the mine kill and the
-// energy kill take player 1 from 1 straight to 3, past a target of 2.
-TEST(VictoryTest, ScoreJumpingPastTheTargetIsNeverAnnounced) {
+// energy kill take player 1 from 1 straight to 3, past a target of 2, and player 1 wins.
+TEST(VictoryTest, ScoreJumpingPastTheTargetIsAnnounced) {
   MatchState s = openArena();
   s.maxKills = 2;
   s.player1.score = 1;
@@ -103,7 +92,9 @@ TEST(VictoryTest, ScoreJumpingPastTheTargetIsNeverAnnounced) {
   hooks.input = actions({Action::Player1Laser});
   game::runTick(s, hooks);
   EXPECT_EQ(s.player1.score, 3);
-  EXPECT_EQ(hooks.notices, (std::vector<Notice>{{"Player2 ...", true}, {"Player2 ...", false}}));
+  EXPECT_EQ(hooks.notices,
+            (std::vector<Notice>{
+                {"Player2 ...", true}, {"Player2 ...", false}, {"PLAYER 1 WON", false}}));
 }
 
 TEST(VictoryTest, MineKillCreditedAfterTheNoticeWinsInTheSameTick) {

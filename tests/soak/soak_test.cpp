@@ -124,7 +124,7 @@ class SoakTest : public ProgramTest {
     const std::string kills = plan.maxKills[std::size_t(pick(int(plan.maxKills.size())))];
     startAt(t, plan.levels[std::size_t(pick(int(plan.levels.size())))], kills);
     at(t + 1, [this, t] {
-      if (chooser().visible()) {  // refused, like "abc": try again
+      if (chooser().visible()) {  // refused, like "abc" or "-1": try again
         choose(t + 1000);
         return;
       }
@@ -179,7 +179,9 @@ TEST_F(SoakTest, AnHourOfRandomPlayKeepsTheRulesAndEndsCleanly) {
   EXPECT_GT(invariants.kills(), 10);
   EXPECT_GT(invariants.jumps(), 0);
   for (const auto& message : errors.shown)
-    EXPECT_EQ(message, "'abc' is not a valid integer value.") << message;
+    EXPECT_TRUE(message == "'abc' is not a valid integer value." ||
+                message == "'-1' is not a valid number of kills.\n" + game::LeastKillsText)
+        << message;
   RecordProperty("ticks", std::to_string(invariants.ticks()));
   RecordProperty("matches", matches);
   RecordProperty("kills", invariants.kills());

@@ -52,6 +52,15 @@ std::vector<std::string> listFolder(const std::string& folder) {
     std::string name = entry->d_name;
     if (name != "." && name != "..") names.push_back(std::move(name));
   }
+  // The file system's own order is that of its hash tables; names in the order a player reads
+  // them (letter case aside, then byte order) make the 201-picture limit keep the same levels
+  // on every machine.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const auto ordered = [](char x, char y) { return lowerCase(x) < lowerCase(y); };
+    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), ordered)) return true;
+    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), ordered)) return false;
+    return a < b;
+  });
   return names;
 }
 

@@ -6,11 +6,12 @@
 
 namespace game {
 
-// The names of a folder's entries (every kind, "." and ".." left out), in listing order.
+// The names of a folder's entries (every kind, "." and ".." left out), in name order: letter
+// case aside first, then byte by byte.
 std::vector<std::string> listFolder(const std::string& folder);
 
 // The level names of `folder`: of the first 201 entries whose names end in ".bmp" (any letter
-// case, any kind of entry), in listing order, those with an entry named alike but ending in
+// case, any kind of entry), in name order, those with an entry named alike but ending in
 // ".txt" (any letter case), each without its last four characters and with a-z upper-cased.
 // A name found twice is listed once. Not sorted.
 std::vector<std::string> discoverLevels(const std::string& folder = ".");

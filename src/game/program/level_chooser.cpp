@@ -4,6 +4,7 @@
 
 #include "game/levels/integer_text.h"
 #include "game/levels/level_discovery.h"
+#include "platform/errors.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,10 @@ void LevelChooser::maxKillsScrolled() {
 
 void LevelChooser::start() {
   const auto maxKills = std::int16_t(strToInt(maxKillsBox.text));
+  // No kill, or a negative target, would end a match at once or never.
+  if (maxKills < 1)
+    throw plat::Error("'" + maxKillsBox.text + "' is not a valid number of kills.\n" +
+                      LeastKillsText);
   startLevel_(levelBox.text, maxKills);
 }
 

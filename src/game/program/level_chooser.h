@@ -13,6 +13,7 @@
 namespace game {
 
 inline const std::string ChooseALevel = "Choose a level";
+inline const std::string LeastKillsText = "A match needs at least 1 kill to win.";
 
 class LevelChooser {
  public:
@@ -36,7 +37,7 @@ class LevelChooser {
   void listLevels();
   void levelTextChanged();
   void maxKillsScrolled();
-  // Start: reads Max Kills, then hands the level to the game window.
+  // Start: reads Max Kills (refusing a target below 1), then hands the level to the game window.
   void start();
 
   plat::EventLoop& loop_;

@@ -85,7 +85,7 @@ void checkMineDeaths(MatchState& state, const NoticeFn& showNoticeModal);
 
 // Player 2, then player 1: energy below zero kills, the other scores at once.
 void checkEnergyDeaths(MatchState& state, const NoticeFn& showNotice);
-// Announces each player whose score equals maxKills, player 1 first.
+// Announces each player whose score has reached maxKills, player 1 first.
 void checkVictory(const MatchState& state, const NoticeFn& showNotice);
 
 // True when the proximity markers are drawn: logical positions less than MarkerRange apart on

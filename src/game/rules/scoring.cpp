@@ -23,9 +23,10 @@ void checkEnergyDeaths(MatchState& state, const NoticeFn& showNotice) {
   energyDeath(state, 1, showNotice);
 }
 
+// At or past the target: two kills in one tick can carry a score past it.
 void checkVictory(const MatchState& state, const NoticeFn& showNotice) {
-  if (state.player1.score == state.maxKills) showNotice(Player1WonText);
-  if (state.player2.score == state.maxKills) showNotice(Player2WonText);
+  if (state.player1.score >= state.maxKills) showNotice(Player1WonText);
+  if (state.player2.score >= state.maxKills) showNotice(Player2WonText);
 }
 
 }  // namespace game

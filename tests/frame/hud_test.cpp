@@ -121,4 +121,23 @@ TEST_F(HudTest, MineWarningsForTheWarnedPlayers) {
   }
 }
 
+// The winning kill of an energy death comes after the head-up display; no frame follows the
+// winner notice, so the frame behind it must already show the final score.
+TEST_F(HudTest, TheFrameBehindAVictoryShowsTheFinalScore) {
+  inkStart(50, "1");
+  const int finalScoreInk = whiteIn(40, 120);
+  inkStart(50, "0");
+  ASSERT_NE(whiteIn(40, 120), finalScoreInk);
+
+  frametest::placeAt(state.player2, 230 + 5 * 23, 230);  // in player 1's beam, 5 cells away
+  state.player1.facing = game::FacingRight;
+  state.player1.energy = 300;
+  state.player2.energy = 2;  // one hit kills
+  state.maxKills = 1;
+  frame.tick(state, game::ActionSet(1u << unsigned(game::Action::Player1Laser)));
+  ASSERT_EQ(state.player1.score, 1);
+  ASSERT_EQ(frame.notices().back(), "PLAYER 1 WON");
+  EXPECT_EQ(whiteIn(40, 120), finalScoreInk);
+}
+
 }  // namespace

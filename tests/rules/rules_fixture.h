@@ -97,6 +97,7 @@ class RecordingHooks : public game::TickHooks {
     if (atFigures) atFigures(s);
   }
   void drawHud(const game::MatchState&) override { calls.push_back("drawHud"); }
+  void redrawHud(const game::MatchState&) override { calls.push_back("redrawHud"); }
   void drawProximityMarkers(game::MatchState&) override { calls.push_back("drawProximityMarkers"); }
   void flip() override { calls.push_back("flip"); }
   void showNotice(const std::string& text) override {

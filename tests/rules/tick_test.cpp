@@ -84,6 +84,14 @@ TEST(TickTest, HooksInTickOrder) {
        0,
        {"canDraw", "sampleInput", "drawFloor", "segment", "drawFigures", "drawHud", "notice",
         "notice", "flip"}},
+      // The winning kill came after the head-up display: it is drawn again with the final score.
+      {"victory by an energy death",
+       20,
+       false,
+       2,
+       1,
+       {"canDraw", "sampleInput", "drawFloor", "segment", "drawFigures", "drawHud", "notice",
+        "notice", "redrawHud", "flip"}},
   };
   for (const Case& c : cases) {
     MatchState s = openArena();

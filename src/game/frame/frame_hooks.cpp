@@ -22,6 +22,10 @@ void FrameHooks::drawHud(const MatchState& state) {
   game::drawHud(display_.canvas(), state);
 }
 
+void FrameHooks::redrawHud(const MatchState& state) {
+  game::redrawHud(display_.canvas(), state);
+}
+
 void FrameHooks::drawProximityMarkers(MatchState& state) {
   game::drawProximityMarkers(display_.canvas(), state);
 }

@@ -16,6 +16,7 @@ class FrameHooks : public TickHooks {
   void drawBeamSegment(int item, int screenX, int screenY) override;
   void drawFigures(const MatchState& state) override;
   void drawHud(const MatchState& state) override;
+  void redrawHud(const MatchState& state) override;
   void drawProximityMarkers(MatchState& state) override;
   void flip() override { display_.flip(); }
 

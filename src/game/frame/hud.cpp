@@ -30,6 +30,13 @@ void drawMineWarnings(plat::Canvas& canvas, const MatchState& state) {
   if (mineWarning(state, 2)) canvas.textOut(660, 5, MineWarningText);
 }
 
+void redrawHud(plat::Canvas& canvas, const MatchState& state) {
+  // The pen is black between frames (the markers restore it), so this is all black.
+  canvas.setBrushColor(plat::Black);
+  canvas.rectangle(0, 0, plat::ScreenWidth, HudStripHeight);
+  drawHud(canvas, state);
+}
+
 void drawHud(plat::Canvas& canvas, const MatchState& state) {
   canvas.setBrushStyle(plat::BrushStyle::Clear);
   drawMineWarnings(canvas, state);

@@ -25,4 +25,11 @@ void drawMineWarnings(plat::Canvas& canvas, const MatchState& state);
 // the canvas has.
 void drawHud(plat::Canvas& canvas, const MatchState& state);
 
+// The strip above the arena that the head-up display owns: rows 0 to 22 (a gliding figure in the
+// top row may shake up into row 23).
+constexpr int HudStripHeight = 23;
+
+// The strip cleared to black and the head-up display drawn anew.
+void redrawHud(plat::Canvas& canvas, const MatchState& state);
+
 }  // namespace game

@@ -85,8 +85,8 @@ void checkMineDeaths(MatchState& state, const NoticeFn& showNoticeModal);
 
 // Player 2, then player 1: energy below zero kills, the other scores at once.
 void checkEnergyDeaths(MatchState& state, const NoticeFn& showNotice);
-// Announces each player whose score has reached maxKills, player 1 first.
-void checkVictory(const MatchState& state, const NoticeFn& showNotice);
+// Announces each player whose score has reached maxKills, player 1 first; true when it did.
+bool checkVictory(const MatchState& state, const NoticeFn& showNotice);
 
 // True when the proximity markers are drawn: logical positions less than MarkerRange apart on
 // both axes and not the same cell.

@@ -24,9 +24,12 @@ void checkEnergyDeaths(MatchState& state, const NoticeFn& showNotice) {
 }
 
 // At or past the target: two kills in one tick can carry a score past it.
-void checkVictory(const MatchState& state, const NoticeFn& showNotice) {
-  if (state.player1.score >= state.maxKills) showNotice(Player1WonText);
-  if (state.player2.score >= state.maxKills) showNotice(Player2WonText);
+bool checkVictory(const MatchState& state, const NoticeFn& showNotice) {
+  const bool player1Won = state.player1.score >= state.maxKills;
+  const bool player2Won = state.player2.score >= state.maxKills;
+  if (player1Won) showNotice(Player1WonText);
+  if (player2Won) showNotice(Player2WonText);
+  return player1Won || player2Won;
 }
 
 }  // namespace game

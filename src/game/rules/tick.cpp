@@ -36,9 +36,12 @@ void runTick(MatchState& state, TickHooks& hooks) {
   // 15-16: figures and head-up display.
   hooks.drawFigures(state);
   hooks.drawHud(state);
+  const std::int16_t score1 = state.player1.score, score2 = state.player2.score;
   // 17-18: energy deaths, then the victory test.
   checkEnergyDeaths(state, notice);
-  checkVictory(state, notice);
+  const bool won = checkVictory(state, notice);
+  if (won && (state.player1.score != score1 || state.player2.score != score2))
+    hooks.redrawHud(state);
   // 19-20: markers and the flip.
   if (markersShown(state)) hooks.drawProximityMarkers(state);
   hooks.flip();

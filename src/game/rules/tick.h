@@ -25,6 +25,9 @@ class TickHooks {
   virtual void drawFigures(const MatchState&) {}
   // Step 16: clear brush, mine warnings, scores, energy bars, canvas release.
   virtual void drawHud(const MatchState&) {}
+  // After a victory whose last kill came after step 16: the head-up display drawn again over
+  // its own strip, since no later frame would show the final score behind the winner notice.
+  virtual void redrawHud(const MatchState&) {}
   // Step 19: the proximity markers (advances arrowPhase); called only when markersShown.
   virtual void drawProximityMarkers(MatchState&) {}
   // Step 20.

@@ -6,15 +6,14 @@
 
 namespace launcher {
 
-int startProgram(plat::ProgramStarter& starter, std::string_view file, std::string_view parameters,
-                 std::string_view directory, int /*showCommand*/) {
+plat::StartResult startProgram(plat::ProgramStarter& starter, std::string_view file,
+                               std::string_view parameters, std::string_view directory,
+                               int /*showCommand*/) {
   if (file.size() > MaxStartText || parameters.size() > MaxStartText ||
       directory.size() > MaxStartText) {
-    return NotStarted;
+    return {false, "A name longer than " + std::to_string(MaxStartText) + " characters."};
   }
-  const bool started =
-      starter.start(std::string(file), std::string(parameters), std::string(directory));
-  return started ? Started : NotStarted;
+  return starter.start(std::string(file), std::string(parameters), std::string(directory));
 }
 
 }  // namespace launcher

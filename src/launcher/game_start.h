@@ -3,9 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace plat {
-class ProgramStarter;
-}
+#include "platform/program_start.h"
 
 namespace launcher {
 
@@ -24,12 +22,10 @@ constexpr std::size_t MaxStartText = 79;
 static_assert(GameFile.size() <= MaxStartText && GameParameters.size() <= MaxStartText &&
               SingleFolder.size() <= MaxStartText && NetworkFolder.size() <= MaxStartText);
 
-constexpr int Started = 1;
-constexpr int NotStarted = 0;
-
-// Starts `file` in `directory`; Started or NotStarted, which the launcher does not look at.
-// A text longer than MaxStartText starts nothing.
-int startProgram(plat::ProgramStarter& starter, std::string_view file, std::string_view parameters,
-                 std::string_view directory, int showCommand);
+// Starts `file` in `directory`, or says why it could not. A text longer than MaxStartText starts
+// nothing.
+plat::StartResult startProgram(plat::ProgramStarter& starter, std::string_view file,
+                               std::string_view parameters, std::string_view directory,
+                               int showCommand);
 
 }  // namespace launcher

@@ -127,9 +127,9 @@ bool openPortik(LauncherWindow& launcher, plat::EventLoop& loop) {
 
 int runPortik(const PortikPlatform& platform) {
   LauncherWindow launcher(platform);
-  if (!openPortik(launcher, platform.loop)) return 1;
+  if (!openPortik(launcher, platform.loop)) return CannotRunStatus;
   platform.loop.run();
-  return 0;
+  return launcher.gameStarted() ? GameStartedStatus : NoGameStatus;
 }
 
 }  // namespace launcher

@@ -53,6 +53,7 @@ class LauncherWindow {
   void setUp();
 
   bool displayFailed() const { return displayFailed_; }
+  bool gameStarted() const { return gameStarted_; }
   plat::Window& window() { return *window_; }
   plat::Display& display() { return display_; }
 
@@ -68,8 +69,8 @@ class LauncherWindow {
   void drawMenu();
   // Enter on the highlighted entry: end, start the game and end, or the help page.
   void actOnEnter();
-  int startProgram(std::string_view file, std::string_view parameters, std::string_view directory,
-                   int showCommand);
+  // Starts the game in `folder` and ends the launcher; throws plat::Error when it cannot start.
+  void startGame(std::string_view folder);
   // Shows the help page until Enter, inside the current tick, with the frame timer off.
   void showHelpPage();
   void waitForEnter();
@@ -81,6 +82,7 @@ class LauncherWindow {
   plat::EventLoop& loop_;
   plat::ProgramStarter& starter_;
   bool displayFailed_ = false;
+  bool gameStarted_ = false;
 };
 
 // A seed for the random speeds from the time of day, in milliseconds since midnight.
@@ -89,8 +91,11 @@ std::uint32_t timeOfDaySeed();
 // Runs setUp (a failure goes to the error box) and shows the window; false when the display
 // could not be started, which has then been reported.
 bool openPortik(LauncherWindow& launcher, plat::EventLoop& loop);
-// The whole program: open, run the menu until the window closes, end. The exit status: 0, or 1
-// when the display could not be started.
+// Exit statuses of the launcher: whether it started a game, and why not.
+constexpr int GameStartedStatus = 0;
+constexpr int NoGameStatus = 1;     // EXIT, or the window closed
+constexpr int CannotRunStatus = 2;  // no display, or no window system
+// The whole program: open, run the menu until the window closes, end.
 int runPortik(const PortikPlatform& platform);
 
 }  // namespace launcher

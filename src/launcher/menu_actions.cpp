@@ -5,26 +5,25 @@
 #include "launcher/help_page.h"
 #include "launcher/launcher_window.h"
 #include "launcher/menu_controls.h"
+#include "platform/errors.h"
 
 namespace launcher {
 
 // Closing the main window only asks the loop to end: the rest of the tick still runs.
 void LauncherWindow::actOnEnter() {
   if (menu.selection == ExitEntry) window_->close();
-  if (menu.selection == PlayEntry) {
-    window_->close();
-    startProgram(GameFile, GameParameters, SingleFolder, ShowHidden);
-  }
-  if (menu.selection == NetworkEntry) {
-    window_->close();
-    startProgram(GameFile, GameParameters, NetworkFolder, ShowHidden);
-  }
+  if (menu.selection == PlayEntry) startGame(SingleFolder);
+  if (menu.selection == NetworkEntry) startGame(NetworkFolder);
   if (menu.selection == HelpEntry) showHelpPage();
 }
 
-int LauncherWindow::startProgram(std::string_view file, std::string_view parameters,
-                                 std::string_view directory, int showCommand) {
-  return launcher::startProgram(starter_, file, parameters, directory, showCommand);
+// A game that cannot start is reported and the menu stays, rather than ending as if it had.
+void LauncherWindow::startGame(std::string_view folder) {
+  const plat::StartResult result =
+      startProgram(starter_, GameFile, GameParameters, folder, ShowHidden);
+  if (!result.started) throw plat::Error("Cannot start the game.\n" + result.problem);
+  gameStarted_ = true;
+  window_->close();
 }
 
 // The menu frame drawn before the page is never shown; the tick's own flip shows black after it.

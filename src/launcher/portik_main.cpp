@@ -24,6 +24,6 @@ int main() {
     return launcher::runPortik({loop, *windows, *starter});
   } catch (const plat::Error& e) {
     errorBox->show(e.what());
-    return 1;
+    return launcher::CannotRunStatus;
   }
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sstream>
 
 namespace plat {
@@ -71,13 +72,29 @@ void closeOnExecFrom3() {
   _exit(127);
 }
 
+bool exists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string systemProblem(int err) {
+  return std::string("The system could not start a program: ") + std::strerror(err) + ".";
+}
+
+StartResult notStarted(std::string problem) {
+  return {false, std::move(problem)};
+}
+
 class DetachedStarter final : public ProgramStarter {
  public:
-  bool start(const std::string& file, const std::string& parameters,
-             const std::string& directory) override {
-    if (file.empty() || !isDirectory(directory)) return false;
+  StartResult start(const std::string& file, const std::string& parameters,
+                    const std::string& directory) override {
+    if (file.empty()) return notStarted("No program was named.");
+    if (!exists(directory)) return notStarted("The folder " + directory + " is missing.");
+    if (!isDirectory(directory)) return notStarted(directory + " is not a folder.");
     const std::string path = joinPath(directory, file);
-    if (!isExecutableFile(path)) return false;
+    if (!exists(path)) return notStarted(path + " is missing.");
+    if (!isExecutableFile(path)) return notStarted(path + " is not a program that can run.");
 
     // Everything the children need is made before forking (no allocation after fork).
     // Run after changing into `directory`, where a relative path to it no longer leads.
@@ -89,12 +106,13 @@ class DetachedStarter final : public ProgramStarter {
     argv.push_back(nullptr);
 
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0) return false;
+    if (pipe2(report, O_CLOEXEC) != 0) return notStarted(systemProblem(errno));
     const pid_t child = fork();
     if (child < 0) {
+      const int err = errno;
       close(report[0]);
       close(report[1]);
-      return false;
+      return notStarted(systemProblem(err));
     }
     if (child == 0) {
       // The middle process ends at once, so the program is adopted by init: no zombie.
@@ -114,7 +132,9 @@ class DetachedStarter final : public ProgramStarter {
     while ((got = read(report[0], &err, sizeof err)) < 0 && errno == EINTR) {
     }
     close(report[0]);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && got == 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return notStarted(systemProblem(EAGAIN));
+    if (got != 0) return notStarted(path + " could not be run: " + std::strerror(err) + ".");
+    return {true, {}};
   }
 };
 

@@ -51,4 +51,22 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
   fs::remove_all(prefix);
 }
 
+// A prefix relative to where the install runs, as `make run` gives one: NETWORK GAME finds the
+// levels and the blood pictures through network/'s links all the same.
+TEST(InstallLayout, ARelativePrefixLinksTheLevelsIntoTheNetworkFolder) {
+  const fs::path where = fs::temp_directory_path() / ("install from " + std::to_string(::getpid()));
+  fs::remove_all(where);
+  fs::create_directories(where);
+  const std::string command = "cd \"" + where.string() + "\" && \"" + CMAKE_COMMAND +
+                              "\" -DCMAKE_INSTALL_PREFIX=build/stage -P \"" + TOOLS_INSTALL_SCRIPT +
+                              "\" > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const fs::path network = where / "build/stage/network";
+  for (const char* file : {"arena.bmp", "arena.txt", "maze.txt", "objekt/krv1.bmp"}) {
+    EXPECT_TRUE(fs::is_symlink(network / file) || fs::is_symlink(network / "objekt")) << file;
+    EXPECT_TRUE(fs::is_regular_file(network / file)) << file;
+  }
+  fs::remove_all(where);
+}
+
 }  // namespace

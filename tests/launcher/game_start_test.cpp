@@ -9,27 +9,22 @@
 namespace launcher {
 namespace {
 
-struct FailingStarter final : plat::ProgramStarter {
-  bool start(const std::string&, const std::string&, const std::string&) override {
-    ++calls;
-    return false;
-  }
-  int calls = 0;
-};
-
 TEST(StartProgramTest, HandsTheTextsToTheStarter) {
   plat::RecordingStarter starter;
-  EXPECT_EQ(startProgram(starter, GameFile, GameParameters, NetworkFolder, ShowHidden), Started);
+  EXPECT_TRUE(startProgram(starter, GameFile, GameParameters, NetworkFolder, ShowHidden).started);
   ASSERT_EQ(starter.started.size(), 1u);
   EXPECT_EQ(starter.started[0].file, "skarna");
   EXPECT_EQ(starter.started[0].parameters, "");
   EXPECT_EQ(starter.started[0].directory, "network/");
 }
 
-TEST(StartProgramTest, AFailedStartIsOnlyAResult) {
-  FailingStarter starter;
-  EXPECT_EQ(startProgram(starter, GameFile, GameParameters, SingleFolder, ShowHidden), NotStarted);
-  EXPECT_EQ(starter.calls, 1);
+TEST(StartProgramTest, AFailedStartSaysWhy) {
+  plat::RecordingStarter starter;
+  starter.failWith = "single/skarna is missing.";
+  const plat::StartResult result =
+      startProgram(starter, GameFile, GameParameters, SingleFolder, ShowHidden);
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.problem, "single/skarna is missing.");
 }
 
 struct LengthCase {
@@ -44,8 +39,8 @@ TEST_P(StartTextLengthTest, LongestTextsFitAndLongerOnesStartNothing) {
   const LengthCase c = GetParam();
   plat::RecordingStarter starter;
   const std::string file(c.file, 'f'), parameters(c.parameters, 'p'), directory(c.directory, 'd');
-  const int result = startProgram(starter, file, parameters, directory, ShowHidden);
-  EXPECT_EQ(result, c.starts ? Started : NotStarted);
+  const plat::StartResult result = startProgram(starter, file, parameters, directory, ShowHidden);
+  EXPECT_EQ(result.started, c.starts);
   ASSERT_EQ(starter.started.size(), c.starts ? 1u : 0u);
   if (c.starts) {
     EXPECT_EQ(starter.started[0].file, file);

@@ -277,23 +277,38 @@ INSTANTIATE_TEST_SUITE_P(Entries, PortikEnterTest,
                                          EnterCase{"exit", 4, nullptr}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The whole program: Up to EXIT, Enter, exit status 0.
-TEST_F(PortikTest, RunEndsWithStatusZeroOnExit) {
+// The whole program: its exit status says whether it started a game.
+TEST_F(PortikTest, RunEndsWithAStatusThatSaysWhetherAGameWasStarted) {
+  p.events.press(5, Key::Return, 10);
+  EXPECT_EQ(runPortik(platform()), GameStartedStatus);
+  EXPECT_EQ(starter.started.size(), 1u);
+  EXPECT_EQ(p.clock.now(), 10);
+}
+
+TEST_F(PortikTest, RunLeftWithExitEndsWithStatusOne) {
   p.events.press(5, Key::Up, 10);
   p.events.press(25, Key::Return, 10);
-  EXPECT_EQ(runPortik(platform()), 0);
+  EXPECT_EQ(runPortik(platform()), NoGameStatus);
   EXPECT_TRUE(starter.started.empty());
   EXPECT_TRUE(p.errors.shown.empty());
   EXPECT_EQ(p.clock.now(), 30);
 }
 
-// A real start of a program that is not there: nothing is shown and the launcher still ends.
-TEST_F(PortikTest, PlayWithNoGameInstalledStillEnds) {
+// A game that cannot start is reported, naming the path, and the menu stays for another
+// choice; EXIT then ends the launcher with "no game started".
+TEST_F(PortikTest, AGameThatCannotStartIsReportedAndTheMenuStays) {
   auto detached = plat::makeDetachedStarter();
   p.events.press(5, Key::Return, 10);
-  EXPECT_EQ(runPortik({p.loop, p.windows, *detached}), 0);
-  EXPECT_TRUE(p.errors.shown.empty());
-  EXPECT_EQ(p.clock.now(), 10);
+  p.events.at(500, [&] {
+    EXPECT_EQ(p.errors.shown,
+              std::vector<std::string>{"Cannot start the game.\nThe folder single/ is missing."});
+    ASSERT_EQ(p.windows.windows().size(), 1u);
+    EXPECT_TRUE(p.windows.windows()[0]->visible() && p.windows.windows()[0]->active());
+    EXPECT_FALSE(p.loop.quitting());
+  });
+  p.events.press(600, Key::Up, 10);
+  p.events.press(700, Key::Return, 10);
+  EXPECT_EQ(runPortik({p.loop, p.windows, *detached}), NoGameStatus);
 }
 
 // The lines of the help page at their places, each in its colour only.

@@ -51,17 +51,21 @@ TEST_F(StarterTest, RefusesWhatCannotRun) {
   writeScript(root / "single" / "noexec", "exit 0\n", false);
   fs::create_directories(root / "single" / "folder");
   struct Case {
-    std::string file, directory;
+    std::string file, directory, problem;
   };
   const Case cases[] = {
-      {"skarna", "network/"},       // no folder
-      {"skarna", "single/"},        // no file
-      {"noexec", "single/"},        // not executable
-      {"folder", "single/"},        // a folder, not a program
-      {"", "single/"},              // no file name
-      {"skarna", "single/noexec"},  // a file, not a folder
+      {"skarna", "network/", "The folder network/ is missing."},
+      {"skarna", "single/", "single/skarna is missing."},
+      {"noexec", "single/", "single/noexec is not a program that can run."},
+      {"folder", "single/", "single/folder is not a program that can run."},
+      {"", "single/", "No program was named."},
+      {"skarna", "single/noexec", "single/noexec is not a folder."},
   };
-  for (const Case& c : cases) EXPECT_FALSE(starter->start(c.file, "", c.directory)) << c.file;
+  for (const Case& c : cases) {
+    const StartResult result = starter->start(c.file, "", c.directory);
+    EXPECT_FALSE(result.started) << c.file;
+    EXPECT_EQ(result.problem, c.problem) << c.file << " in " << c.directory;
+  }
 }
 
 TEST_F(StarterTest, StartsInItsFolderWithBlankSeparatedParameters) {
@@ -70,7 +74,7 @@ TEST_F(StarterTest, StartsInItsFolderWithBlankSeparatedParameters) {
               "for a in \"$@\"; do echo \"[$a]\" >> out.txt; done\n"
               "read line; echo \"stdin:$?\" >> out.txt\n"
               "touch done\n");
-  ASSERT_TRUE(starter->start("skarna", "  one  two;rm ", "single/"));
+  ASSERT_TRUE(starter->start("skarna", "  one  two;rm ", "single/").started);
   const std::string out = waitForFile(root / "single" / "out.txt");
   EXPECT_EQ(out, (root / "single").string() + "\n[one]\n[two;rm]\nstdin:1\n");
 }
@@ -81,7 +85,7 @@ TEST_F(StarterTest, StartedProgramGetsNoInheritedDescriptors) {
   writeScript(root / "single" / "skarna",
               "if [ -e /proc/$$/fd/$1 ]; then echo open; else echo closed; fi > fds.txt\n"
               "touch done\n");
-  ASSERT_TRUE(starter->start("skarna", std::to_string(leaked), root.string() + "/single"));
+  ASSERT_TRUE(starter->start("skarna", std::to_string(leaked), root.string() + "/single").started);
   const std::string state = waitForFile(root / "single" / "fds.txt");
   close(leaked);
   EXPECT_EQ(state, "closed\n");

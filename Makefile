@@ -1,10 +1,12 @@
-# make run   installs what is missing, builds, installs into build/stage and starts the launcher
-# make test  installs what is missing, builds and runs every test (PRESET=asan for sanitizers)
+# make run      installs what is missing, builds the programs and their content, installs them
+#               into build/stage and starts the launcher there
+# make test     installs what is missing, builds and runs every test (PRESET=asan for sanitizers)
+# make package  builds skarna_VERSION_ARCH.deb in build/package (installs under /opt/skarna)
 PRESET ?= debug
 BUILD  := build/$(PRESET)
 STAGE  := build/stage
 
-.PHONY: all deps build test run install-stage bench fuzz format format-check lint clean
+.PHONY: all deps build test run install-stage package bench fuzz format format-check lint clean
 
 all: build
 
@@ -20,12 +22,20 @@ build: deps $(BUILD)/CMakeCache.txt
 test: build
 	ctest --preset $(PRESET)
 
-install-stage:
-	@$(MAKE) --no-print-directory build PRESET=release
-	cmake --install build/release --prefix $(STAGE)
+# Only what the launcher runs is built: no tests, no benchmarks.
+install-stage: deps
+	cmake --preset play >/dev/null
+	cmake --build --preset play
+	cmake --install build/play --prefix $(STAGE) >/dev/null
 
+# portik ends with 1 when the player leaves with EXIT: no game started, nothing wrong.
 run: install-stage
-	cd $(STAGE) && ./portik
+	cd $(STAGE) && { ./portik || [ $$? -eq 1 ]; }
+
+package: deps
+	cmake --preset package >/dev/null
+	cmake --build --preset package
+	cd build/package && cpack -G DEB
 
 # make bench  release build, Google Benchmark of the frame, then tick rate, CPU and memory of
 #             the installed programs in a private Xvfb display; ends with one line per figure

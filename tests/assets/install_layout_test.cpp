@@ -26,10 +26,12 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
   const fs::path prefix =
       fs::temp_directory_path() / ("assetgen install " + std::to_string(::getpid()));
   fs::remove_all(prefix);
-  const std::string command = std::string("\"") + CMAKE_COMMAND +
-                              "\" \"-DCMAKE_INSTALL_PREFIX=" + prefix.string() + "\" -P \"" +
-                              TOOLS_INSTALL_SCRIPT + "\" > /dev/null";
-  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  for (const char* script : {TOOLS_INSTALL_SCRIPT, PACKAGING_INSTALL_SCRIPT}) {
+    const std::string command = std::string("\"") + CMAKE_COMMAND +
+                                "\" \"-DCMAKE_INSTALL_PREFIX=" + prefix.string() + "\" -P \"" +
+                                script + "\" > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
 
   for (const char* file :
        {"objekt/lebka.bmp", "objekt/music0.wav", "single/arena.bmp", "single/arena.txt",

@@ -33,14 +33,14 @@ void runTick(MatchState& state, TickHooks& hooks) {
   easeShown(state.player2);
   // 14: mine deaths; the notice waits here, and nested ticks may run inside it.
   checkMineDeaths(state, noticeModal);
-  // 15-16: figures and head-up display.
-  hooks.drawFigures(state);
+  // 15-16: figures (their shake drawn here, drawn or not) and head-up display.
+  hooks.drawFigures(state, shakeFigures(state));
   hooks.drawHud(state);
   // 17-18: energy deaths, then the victory test.
   checkEnergyDeaths(state, notice);
   checkVictory(state, notice);
   // 19-20: markers and the flip.
-  if (markersShown(state)) hooks.drawProximityMarkers(state);
+  if (markersShown(state)) hooks.drawProximityMarkers(state, swingMarkers(state));
   hooks.flip();
 }
 

@@ -49,7 +49,7 @@ TEST(ReplayFolder, NewFileNeverTakesAnExistingName) {
   auto a = game::createReplayFile(inner, "x.skreplay", &first);
   auto b = game::createReplayFile(inner, "x.skreplay", &second);
   EXPECT_EQ(first, inner + "/x.skreplay");
-  EXPECT_EQ(second, inner + "/x-2.skreplay");
+  EXPECT_EQ(second, inner + "/x_2.skreplay");
   const std::uint8_t byte = 1;
   EXPECT_TRUE(b->write({&byte, 1}));
 }

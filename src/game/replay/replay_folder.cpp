@@ -88,7 +88,7 @@ std::unique_ptr<ReplaySink> createReplayFile(const std::string& folder, const st
   for (int n = 1; n < 1000; ++n) {
     fs::path file = fs::path(folder) / base;
     if (n > 1)
-      file.replace_filename(base.stem().string() + "-" + std::to_string(n) + ReplayExtension);
+      file.replace_filename(base.stem().string() + "_" + std::to_string(n) + ReplayExtension);
     const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno == EEXIST) continue;
     if (fd < 0)

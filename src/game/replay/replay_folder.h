@@ -16,9 +16,10 @@ inline const std::string IncompleteSuffix = "-incomplete";
 // '-' and '_' in the level's name become '_'.
 std::string replayFileName(const std::tm& localTime, const std::string& levelName);
 
-// Creates the folder when needed and a new file in it (with "-2", "-3" ... before the
-// extension when the name is taken), locked for as long as the sink lives so that another
-// skarna leaves it alone. Throws ReplayError with the system's reason when it cannot.
+// Creates the folder when needed and a new file in it (with "_2", "_3" ... before the
+// extension when the name is taken, which sorts after the first), locked for as long as the sink
+// lives so that another skarna leaves it alone. Throws ReplayError with the system's reason when it
+// cannot.
 std::unique_ptr<ReplaySink> createReplayFile(const std::string& folder, const std::string& name,
                                              std::string* path = nullptr);
 

@@ -1,5 +1,7 @@
 #include "game/replay/replay_bytes.h"
 
+#include <cstring>
+
 namespace game {
 
 void ByteWriter::unsignedField(std::uint64_t v, int width) {
@@ -17,7 +19,15 @@ void ByteWriter::varint(std::uint64_t v) {
 void ByteWriter::shortString(const std::string& s) {
   const std::size_t n = s.size() < 255 ? s.size() : 255;
   u8(std::uint8_t(n));
-  bytes.insert(bytes.end(), s.begin(), s.begin() + std::ptrdiff_t(n));
+  raw({reinterpret_cast<const std::uint8_t*>(s.data()), n});
+}
+
+// By resize and copy: GCC 12 warns falsely of an overflow in vector::insert from a span.
+void ByteWriter::raw(std::span<const std::uint8_t> data) {
+  if (data.empty()) return;
+  const std::size_t at = bytes.size();
+  bytes.resize(at + data.size());
+  std::memcpy(bytes.data() + at, data.data(), data.size());
 }
 
 std::uint64_t ByteReader::unsignedField(int width) {

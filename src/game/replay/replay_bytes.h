@@ -20,9 +20,7 @@ class ByteWriter {
   void varint(std::uint64_t v);
   // Up to 255 bytes, after a one-byte length.
   void shortString(const std::string& s);
-  void raw(std::span<const std::uint8_t> data) {
-    bytes.insert(bytes.end(), data.begin(), data.end());
-  }
+  void raw(std::span<const std::uint8_t> data);
 
   std::vector<std::uint8_t> bytes;
 

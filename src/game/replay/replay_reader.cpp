@@ -13,8 +13,8 @@
 namespace game {
 namespace {
 
-// More ticks than a match of a year holds: a count beyond it is damage, not play.
-constexpr std::uint64_t TickLimit = std::uint64_t(1) << 32;
+// More ticks than a match of two weeks holds: a count beyond it is damage, not play.
+constexpr std::uint64_t TickLimit = std::uint64_t(1) << 27;
 
 ReplayHeader readHeader(ByteReader& in) {
   ReplayHeader h;

@@ -114,6 +114,24 @@ TEST_F(MatchRecordingTest, FileHoldsTheMatchUpToItsLastSecondWhileItIsPlayed) {
   }
 }
 
+TEST_F(MatchRecordingTest, WinnersNoticeFindsTheVictoryOnDisk) {
+  launch();
+  startAt(100, "ARENA", "1");
+  player1StepsOnOwnMine(200);
+  at(3000, [&] {
+    // The winner's notice holds the program until Enter; a kill now loses nothing.
+    ASSERT_EQ(program().notice().text(), "PLAYER 2 WON");
+    const game::Replay part = game::readReplayFile(program().recording()->file());
+    const std::uint32_t generator = common::randomState();
+    game::Resimulation run(part);
+    run.run();
+    common::seedRandom(generator);
+    EXPECT_EQ(run.status(), game::ResimulationStatus::Incomplete) << run.mismatch();
+    EXPECT_EQ(run.state().player2.score, 1);
+  });
+  runUntil(3001);
+}
+
 TEST_F(MatchRecordingTest, KilledProgramsReplayIsKeptAsIncompleteAtTheNextStart) {
   fs::create_directories(replayFolder);
   launch();

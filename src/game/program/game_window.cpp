@@ -163,10 +163,12 @@ ActionSet GameWindow::Hooks::sampleInput() {
 }
 
 void GameWindow::Hooks::showNotice(const std::string& text) {
+  if (owner.recording_) owner.recording_->noticeShown();
   owner.links_.showNotice(text);
 }
 
 void GameWindow::Hooks::showNoticeModal(const std::string& text) {
+  if (owner.recording_) owner.recording_->noticeShown();
   owner.links_.showNoticeModal(text);
   if (owner.recording_) owner.recording_->noticeClosed();
 }

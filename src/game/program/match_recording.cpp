@@ -57,6 +57,12 @@ void MatchRecording::noticeClosed() {
   if (recording()) recorder_->noticeClosed();
 }
 
+void MatchRecording::noticeShown() {
+  if (!recording()) return;
+  recorder_->flush(clock_.now());
+  if (recorder_->failed()) failed("The rest of the match is not recorded: " + recorder_->failure());
+}
+
 void MatchRecording::matchEnded(const MatchState& state, MatchEnding ending) {
   if (!recording()) return;
   recorder_->end(state, common::randomState(), ending);

@@ -29,6 +29,8 @@ class MatchRecording {
   void tickDrawn(ActionSet input);
   void tickUndrawn();
   void noticeClosed();
+  // A kill notice is shown and will hold the program: what was recorded is written now.
+  void noticeShown();
   void matchEnded(const MatchState& state, MatchEnding ending);
 
   bool recording() const { return recorder_ && recorder_->recording(); }

@@ -97,6 +97,7 @@ void ReplayRecorder::closeRun() {
 }
 
 void ReplayRecorder::flush(std::int64_t now) {
+  if (!recording()) return;
   // A run still growing is written as it stands; the next run record continues it.
   closeRun();
   lastFlush_ = now;

@@ -30,6 +30,9 @@ class ReplayRecorder {
   void tickUndrawn();
   // The modal kill notice opened by the running tick has closed.
   void noticeClosed();
+  // Hands over what was recorded so far: before a kill notice holds the program for a second,
+  // or a winner's notice until Enter.
+  void flush(std::int64_t now);
   // The closing record; the file is complete and nothing more is recorded.
   void end(const MatchState& state, std::uint32_t generator, MatchEnding ending);
 
@@ -40,7 +43,6 @@ class ReplayRecorder {
 
  private:
   void closeRun();
-  void flush(std::int64_t now);
 
   std::unique_ptr<ReplaySink> sink_;
   ByteWriter out_;

@@ -16,6 +16,8 @@ cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_ben
   graphics_bench replay_bench
 rm -rf "$STAGE" "$OUT"
 mkdir -p "$OUT"
+# The matches played here are recorded beside the figures, not in the user's home.
+export XDG_STATE_HOME=$OUT/state
 cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 cp "$BUILD/bench/skarna_ticks" "$STAGE/single/"
 

@@ -56,8 +56,7 @@ constexpr plat::Color BarTrack = 0x505050, BarFill = 0xE0E0E0;
 
 ReplayViewer::ReplayViewer(plat::WindowSystem& windows, plat::Clock& clock, const Replay& replay,
                            Report report)
-    : replay_(replay),
-      loop_(clock, windows.events()),
+    : loop_(clock, windows.events()),
       window_(windows.createWindow(viewerSpec())),
       display_(window_->presenter()),
       hooks_(display_, images_),

@@ -73,7 +73,6 @@ class ReplayViewer {
   void drawNotice(plat::Canvas& canvas);
   void drawBar(plat::Canvas& canvas);
 
-  const Replay& replay_;
   plat::EventLoop loop_;
   std::unique_ptr<plat::Window> window_;
   GameImages images_;

@@ -44,14 +44,14 @@ out=$(verify "$replay") || fail "--verify-replay failed: $out"
 echo "$out"
 [[ $out == "ok: "*" ticks, final hash "* ]] || fail "unexpected verify line: $out"
 
-note "one byte of the input changed: player 1 holds Right from the first tick"
+note "one byte of the input changed: player 1 lays its mine on the first tick"
 flipped=$STATE/flipped.skreplay
 cp "$replay" "$flipped"
 header=$(od -An -tu4 -j10 -N4 "$flipped" | tr -d ' ')
 first=$((14 + header))
 [ "$(od -An -tu1 -j"$first" -N1 "$flipped" | tr -d ' ')" = 1 ] || fail "the first record is not a run"
 byte=$(od -An -tu1 -j$((first + 1)) -N1 "$flipped" | tr -d ' ')
-printf "$(printf '\\%03o' $((byte ^ 8)))" | dd of="$flipped" bs=1 seek=$((first + 1)) conv=notrunc 2>/dev/null
+printf "$(printf '\\%03o' $((byte ^ 32)))" | dd of="$flipped" bs=1 seek=$((first + 1)) conv=notrunc 2>/dev/null
 status=0
 out=$(verify "$flipped") || status=$?
 echo "$out"
@@ -61,8 +61,9 @@ note "--replay shows the arena and both figures, and the position bar"
 ./skarna --replay "$replay" >>"$PROGRAM_LOG" 2>&1 & viewer=$!; PIDS+=("$viewer")
 window=$(wait_pid_window "$viewer")
 xdotool windowfocus "$window" 2>/dev/null || true
+# Player 1 is somewhere in the first cells of row 0 (it walks there as the replay plays).
 expect replay "the replay shows no arena with both figures" \
-  all "changed_at_least 40 43 24 0 0" "changed_at_least 40 733 553 690 529" \
+  all "[ \$(count_changed 92 23 43 24 0 0 $level) -ge 40 ]" "changed_at_least 40 733 553 690 529" \
   "at_least 20 560 6 43 584 '#e0e0e0'"
 press Escape
 wait_exit "$viewer"

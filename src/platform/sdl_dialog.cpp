@@ -410,7 +410,14 @@ Actions DialogView::handle(const SDL_Event& e, Form* form) {
   if (!(form && handleKey(e, *form, actions))) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
+    // ImGui's backend takes the modifiers from SDL's current state, which is that of the last
+    // event pumped: a busy window that gets Ctrl down, A, Ctrl up in one batch would see a
+    // plain A. The event's own modifiers hold while it is fed.
+    const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    const SDL_Keymod current = SDL_GetModState();
+    if (key) SDL_SetModState(SDL_Keymod(e.key.keysym.mod));
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (key) SDL_SetModState(current);
     ImGui::SetCurrentContext(previous);
   }
   // A second frame: ImGui shows what an input changed (a popup opening or closing, a focus

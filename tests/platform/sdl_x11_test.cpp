@@ -266,6 +266,14 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   xdotool("key shift+Tab ctrl+a BackSpace");
   xdotool("type 42");
   EXPECT_TRUE(serveUntil([&] { return kills.text == "42"; })) << kills.text;
+  // Keys that reach the window in one batch keep their own modifiers: Ctrl+A selects the
+  // whole text although Ctrl is up again by the time the batch is served.
+  xdotool("type abc");
+  EXPECT_TRUE(serveUntil([&] { return kills.text == "42abc"; })) << kills.text;
+  xdotool("key ctrl+a BackSpace");
+  EXPECT_TRUE(serveUntil([&] { return kills.text.empty(); })) << kills.text;
+  xdotool("type 42");
+  EXPECT_TRUE(serveUntil([&] { return kills.text == "42"; })) << kills.text;
   xdotool("key Tab Tab Up");  // the scroll bar, one step up
   EXPECT_TRUE(serveUntil([&] { return bar.position == 99; })) << bar.position;
   EXPECT_EQ(kills.text, "1");

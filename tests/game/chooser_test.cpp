@@ -115,9 +115,9 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowOnTheLevelsGrid) {
 TEST_F(ProgramTest, APreselectedLevelIsShownAndStartsAtOnce) {
   writeLevel("my-level.bmp", "my-level.txt", freeGrid());
   writeLevel("arena.bmp", "arena.txt", freeGrid());
-  launch();
+  launch("my-level");
   auto& f = program().chooser();
-  f.preselectLevel("my-level");
+  EXPECT_TRUE(chooser().visible());
   EXPECT_EQ(f.levelBox.text, "MY-LEVEL");
   EXPECT_TRUE(f.startButton.enabled);
   EXPECT_EQ(f.maxKillsBox.text, "1");

@@ -26,8 +26,7 @@ int play(const std::string& level) {
     auto music = plat::makeSdlMusic();
     plat::RealClock clock;
     game::SkarnaProgram program(*windows, clock, *music, *errors,
-                                game::replaySettingsFromEnvironment());
-    if (!level.empty()) program.chooser().preselectLevel(level);
+                                game::replaySettingsFromEnvironment(), level);
     program.run();
   } catch (const plat::Error& e) {
     errors->show(e.what());

@@ -52,6 +52,9 @@ std::size_t QuestionBox::ask(const std::string& question, const std::vector<std:
   window_->show();
   loop_.runModal([this] { return answer_.has_value(); });
   window_->hide();
+  // The window goes from the screen now, before whatever the answer leads to (a save, an error
+  // box that holds the program) keeps the loop from serving the display.
+  loop_.processMessages();
   return answer_.value_or(cancel_);
 }
 

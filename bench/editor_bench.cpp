@@ -22,8 +22,8 @@ void dragStep(benchmark::State& state) {
   for (auto _ : state) {
     const game::LevelGrid before = grid.grid();
     column = column % 29 + 1;
-    if (column == 1) grid.press({column, 5}, grid.grid().wall(1, 5) ? editor::Brush::Floor
-                                                                      : editor::Brush::Wall);
+    if (column == 1)
+      grid.press({column, 5}, grid.grid().wall(1, 5) ? editor::Brush::Floor : editor::Brush::Wall);
     grid.drag({column, 5});
     picture.gridChanged(before, grid.grid());
     const game::LevelReport report = game::checkLevel(grid.grid());

@@ -44,7 +44,9 @@ std::string lowerCased(std::string text) {
 }
 
 std::string checkText(const game::CheckLine& line) {
-  return (line.passed ? "ok: " : "FAIL: ") + line.text;
+  std::string text = line.passed ? "ok: " : "FAIL: ";
+  text += line.text;
+  return text;
 }
 
 }  // namespace
@@ -109,8 +111,10 @@ void EditorWindow::showLevel() {
   arenaView.picture = composeArenaView(picture_.background(), editor_.grid(), report_);
   ++arenaView.revision;
   checksText.text.clear();
-  for (const game::CheckLine& line : game::describeChecks(report_))
-    checksText.text += (checksText.text.empty() ? "" : "\n") + checkText(line);
+  for (const game::CheckLine& line : game::describeChecks(report_)) {
+    if (!checksText.text.empty()) checksText.text += '\n';
+    checksText.text += checkText(line);
+  }
   levelLabel.text = (levelName_.empty() ? std::string("New level") : levelName_) +
                     (modified() ? " (changed)" : "");
   undoButton.enabled = editor_.canUndo();
@@ -123,6 +127,7 @@ void EditorWindow::showLevel() {
 void EditorWindow::pointer(const plat::PointerEvent& event) {
   const GridCell cell{cellOf(event.x), cellOf(event.y)};
   const game::LevelGrid before = editor_.grid();
+  editor_.mirror = mirrorBox.checked;  // also when it was ticked while a question waited
   switch (event.action) {
     case plat::PointerAction::Press: {
       const bool onWall = game::insideArena(cell) && editor_.grid().wall(cell);

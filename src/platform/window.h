@@ -75,10 +75,10 @@ class Window {
   std::function<void()> onClose;
   std::function<void(const KeyEvent&)> onKeyDown;
   std::function<void(Canvas&)> onPaint;  // Painted windows
+  Form* form = nullptr;                  // Dialog windows
   // The user asks to close the window (its close button, the window manager, the end of the
   // session): when set, it runs instead of close() and decides whether to close.
   std::function<void()> onCloseRequest;
-  Form* form = nullptr;  // Dialog windows
 };
 
 class WindowSystem {

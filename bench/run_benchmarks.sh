@@ -13,7 +13,7 @@ SPAN=10   # seconds of each real-display measurement
 cd "$ROOT"
 cmake --preset release >/dev/null
 cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_bench skarna_ticks \
-  graphics_bench replay_bench
+  graphics_bench replay_bench editor_bench
 rm -rf "$STAGE" "$OUT"
 mkdir -p "$OUT"
 # The matches played here are recorded beside the figures, not in the user's home.
@@ -24,6 +24,7 @@ cp "$BUILD/bench/skarna_ticks" "$STAGE/single/"
 echo "== drawing costs (Google Benchmark)"
 "$BUILD/tests/graphics/graphics_bench" --benchmark_min_time=0.5
 "$BUILD/bench/frame_bench" | tee "$OUT/frame.txt"
+"$BUILD/bench/editor_bench"
 
 echo "== replay re-run speed"
 "$BUILD/bench/replay_bench" | tee "$OUT/replay.txt"

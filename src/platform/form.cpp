@@ -34,4 +34,10 @@ void ScrollBar::userSetPosition(int p) {
   if (onChange) onChange();
 }
 
+void CheckBox::userSetChecked(bool value) {
+  if (!enabled || value == checked) return;
+  checked = value;
+  if (onChange) onChange();
+}
+
 }  // namespace plat

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/picture.h"
+
 namespace plat {
 
 struct Rect {
@@ -18,6 +20,7 @@ struct Label {
   std::string text;
   bool bold = false;
   int pixelHeight = 13;
+  bool wrap = false;  // breaks lines at the rect's right edge
 };
 
 // A sorted drop-down list whose text can also be typed.
@@ -55,7 +58,40 @@ struct Button {
   }
 };
 
-using Control = std::variant<Label*, ComboBox*, Edit*, ScrollBar*, Button*>;
+struct CheckBox {
+  Rect rect;
+  std::string caption;
+  bool checked = false;
+  bool enabled = true;
+  std::function<void()> onChange;
+  void userSetChecked(bool value);  // onChange when it changed; nothing while disabled
+};
+
+enum class PointerButton { Left, Right };
+enum class PointerAction { Press, Drag, Release };
+
+// The mouse over a picture: x and y are the picture's pixel (a drag may leave the picture).
+struct PointerEvent {
+  PointerAction action;
+  PointerButton button;
+  int x, y;
+};
+
+// Shows a picture at 1:1 from the top-left of its rect (clipped to it) and reports the mouse: a
+// press of the left or right button inside the rect, each move while that button is held (also
+// outside the rect), and its release. A press makes it the focused control; Tab skips it.
+struct PictureView {
+  Rect rect;
+  Picture picture;
+  int revision = 0;  // raise it after changing the picture, so that the window shows the change
+  std::function<void(const PointerEvent&)> onPointer;
+  void userPointer(const PointerEvent& event) {
+    if (onPointer) onPointer(event);
+  }
+};
+
+using Control =
+    std::variant<Label*, ComboBox*, Edit*, ScrollBar*, Button*, CheckBox*, PictureView*>;
 
 struct Form {
   std::vector<Control> controls;  // tab order (labels are skipped by Tab)

@@ -1,6 +1,7 @@
 // Dialog controls drawn with Dear ImGui in the classic grey look. Keyboard focus follows the
-// form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Up and
-// Down pick in a focused combo box or move a focused scroll bar, typing edits a focused text.
+// form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Space
+// toggles a focused check box, Up and Down pick in a focused combo box or move a focused scroll
+// bar, typing edits a focused text. Pictures are shown at 1:1 and report the mouse over them.
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
@@ -8,6 +9,7 @@
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -66,9 +68,20 @@ void reloadIfChangedOutside(const char* label, const std::string& text, std::str
 }
 
 bool isFocusable(const Control& c) {
-  if (std::holds_alternative<Label*>(c)) return false;
+  if (std::holds_alternative<Label*>(c) || std::holds_alternative<PictureView*>(c)) return false;
   if (auto* b = std::get_if<Button*>(&c)) return (*b)->enabled;
+  if (auto* b = std::get_if<CheckBox*>(&c)) return (*b)->enabled;
   return true;
+}
+
+std::optional<PointerButton> pointerButtonOf(Uint8 button) {
+  if (button == SDL_BUTTON_LEFT) return PointerButton::Left;
+  if (button == SDL_BUTTON_RIGHT) return PointerButton::Right;
+  return std::nullopt;
+}
+
+bool inside(const Rect& r, int x, int y) {
+  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
 }
 
 ImVec2 at(const Rect& r) {
@@ -99,6 +112,7 @@ DialogView::DialogView(SDL_Window* window, Color background)
 }
 
 DialogView::~DialogView() {
+  for (auto& [view, shown] : textures_) SDL_DestroyTexture(shown.texture);
   ImGui::SetCurrentContext(context_);
   ImGui_ImplSDLRenderer_Shutdown();
   ImGui_ImplSDL2_Shutdown();
@@ -154,6 +168,11 @@ bool DialogView::handleKey(const SDL_Event& e, Form& form, Actions& actions) {
     actions.push_back([button] { button->userClick(); });
     return true;
   }
+  if (auto* b = std::get_if<CheckBox*>(&c); b && sc == SDL_SCANCODE_SPACE) {
+    CheckBox* box = *b;
+    actions.push_back([box] { box->userSetChecked(!box->checked); });
+    return true;
+  }
   const int delta = sc == SDL_SCANCODE_UP ? -1 : sc == SDL_SCANCODE_DOWN ? 1 : 0;
   if (delta == 0) return false;
   if (auto* cb = std::get_if<ComboBox*>(&c)) {
@@ -196,7 +215,9 @@ void DialogView::drawControls(Form& form, Actions& actions) {
                 fonts.count(control->pixelHeight) ? fonts[control->pixelHeight] : nullptr;
             if (font) ImGui::PushFont(font);
             ImGui::PushClipRect(at(r), ImVec2(float(r.x + r.w), float(r.y + r.h)), true);
+            if (control->wrap) ImGui::PushTextWrapPos(float(r.x + r.w));
             ImGui::TextUnformatted(control->text.c_str());
+            if (control->wrap) ImGui::PopTextWrapPos();
             ImGui::PopClipRect();
             if (font) ImGui::PopFont();
           } else if constexpr (std::is_same_v<T, ComboBox>) {
@@ -256,8 +277,21 @@ void DialogView::drawControls(Form& form, Actions& actions) {
               actions.push_back([control] { control->userClick(); });
             if (ImGui::IsItemActivated()) form.focused = int(i);
             ImGui::EndDisabled();
+          } else if constexpr (std::is_same_v<T, CheckBox>) {
+            ImGui::BeginDisabled(!control->enabled);
+            bool checked = control->checked;
+            if (ImGui::Checkbox(control->caption.c_str(), &checked))
+              actions.push_back([control, checked] { control->userSetChecked(checked); });
+            if (ImGui::IsItemActivated()) form.focused = int(i);
+            ImGui::EndDisabled();
+          } else if constexpr (std::is_same_v<T, PictureView>) {
+            const Picture& p = control->picture;
+            const int w = std::min(p.width, r.w), h = std::min(p.height, r.h);
+            if (SDL_Texture* texture = textureOf(*control); texture && w > 0 && h > 0)
+              ImGui::Image(texture, ImVec2(float(w), float(h)), ImVec2(0, 0),
+                           ImVec2(float(w) / float(p.width), float(h) / float(p.height)));
           }
-          if (focused && !std::is_same_v<T, Label>) {
+          if (focused && !std::is_same_v<T, Label> && !std::is_same_v<T, PictureView>) {
             const ImVec2 origin = ImGui::GetWindowPos();
             draw->AddRect(ImVec2(origin.x + r.x - 2, origin.y + r.y - 2),
                           ImVec2(origin.x + r.x + r.w + 2, origin.y + r.y + r.h + 2),
@@ -266,6 +300,70 @@ void DialogView::drawControls(Form& form, Actions& actions) {
         },
         form.controls[i]);
     ImGui::PopID();
+  }
+}
+
+SDL_Texture* DialogView::textureOf(const PictureView& view) {
+  const Picture& p = view.picture;
+  if (p.empty() || p.pixels.size() != std::size_t(p.width) * std::size_t(p.height)) return nullptr;
+  PictureTexture& shown = textures_[&view];
+  if (shown.texture && shown.revision == view.revision && shown.width == p.width &&
+      shown.height == p.height)
+    return shown.texture;
+  if (!shown.texture || shown.width != p.width || shown.height != p.height) {
+    SDL_DestroyTexture(shown.texture);
+    shown.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                      p.width, p.height);
+    if (!shown.texture) return nullptr;
+    shown.width = p.width;
+    shown.height = p.height;
+  }
+  // 0x00BBGGRR is ABGR8888 without its alpha.
+  std::vector<Uint32> opaque(p.pixels.size());
+  std::transform(p.pixels.begin(), p.pixels.end(), opaque.begin(),
+                 [](Color c) { return Uint32(0xFF000000u | c); });
+  SDL_UpdateTexture(shown.texture, nullptr, opaque.data(), p.width * 4);
+  shown.revision = view.revision;
+  return shown.texture;
+}
+
+void DialogView::handlePointer(const SDL_Event& e, Form& form, Actions& actions) {
+  auto report = [&actions](PictureView* view, PointerAction action, PointerButton button, int x,
+                           int y) {
+    const PointerEvent event{action, button, x - view->rect.x, y - view->rect.y};
+    actions.push_back([view, event] { view->userPointer(event); });
+  };
+  if (pointerView_) {
+    // The view may have left the form since the press.
+    const bool present = std::any_of(form.controls.begin(), form.controls.end(), [this](auto& c) {
+      auto* v = std::get_if<PictureView*>(&c);
+      return v && *v == pointerView_;
+    });
+    if (!present) pointerView_ = nullptr;
+  }
+  if (e.type == SDL_MOUSEBUTTONDOWN && !pointerView_) {
+    const auto button = pointerButtonOf(e.button.button);
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(context_);
+    // An open drop-down list lies over whatever is below it.
+    const bool popupOpen = ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId);
+    ImGui::SetCurrentContext(previous);
+    if (!button || popupOpen) return;
+    for (std::size_t i = 0; i < form.controls.size(); ++i) {
+      auto* v = std::get_if<PictureView*>(&form.controls[i]);
+      if (!v || !inside((*v)->rect, e.button.x, e.button.y)) continue;
+      pointerView_ = *v;
+      pointerButton_ = *button;
+      form.focused = int(i);
+      report(*v, PointerAction::Press, *button, e.button.x, e.button.y);
+      return;
+    }
+  } else if (e.type == SDL_MOUSEMOTION && pointerView_) {
+    report(pointerView_, PointerAction::Drag, pointerButton_, e.motion.x, e.motion.y);
+  } else if (e.type == SDL_MOUSEBUTTONUP && pointerView_ &&
+             pointerButtonOf(e.button.button) == pointerButton_) {
+    report(pointerView_, PointerAction::Release, pointerButton_, e.button.x, e.button.y);
+    pointerView_ = nullptr;
   }
 }
 
@@ -308,10 +406,18 @@ Actions DialogView::render(Form* form) {
 
 Actions DialogView::handle(const SDL_Event& e, Form* form) {
   Actions actions;
+  if (form) handlePointer(e, *form, actions);
   if (!(form && handleKey(e, *form, actions))) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
     ImGui::SetCurrentContext(context_);
+    // ImGui's backend takes the modifiers from SDL's current state, which is that of the last
+    // event pumped: a busy window that gets Ctrl down, A, Ctrl up in one batch would see a
+    // plain A. The event's own modifiers hold while it is fed.
+    const bool key = e.type == SDL_KEYDOWN || e.type == SDL_KEYUP;
+    const SDL_Keymod current = SDL_GetModState();
+    if (key) SDL_SetModState(SDL_Keymod(e.key.keysym.mod));
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (key) SDL_SetModState(current);
     ImGui::SetCurrentContext(previous);
   }
   // A second frame: ImGui shows what an input changed (a popup opening or closing, a focus

@@ -88,6 +88,15 @@ class DialogView {
   std::vector<std::function<void()>> render(Form* form);
 
  private:
+  // The textures of the form's pictures, made again when a picture's revision changes.
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    int revision = 0;
+    int width = 0, height = 0;
+  };
+  SDL_Texture* textureOf(const PictureView& view);
+  // Mouse presses, drags and releases over the form's pictures.
+  void handlePointer(const SDL_Event& e, Form& form, std::vector<std::function<void()>>& actions);
   bool handleKey(const SDL_Event& e, Form& form, std::vector<std::function<void()>>& actions);
   void moveFocus(Form& form, int direction);
   void loadFonts(const Form& form);
@@ -103,6 +112,10 @@ class DialogView {
   std::map<int, ImFont*> regularBySize_;
   bool focusRequest_ = true;
   std::map<const void*, std::string> shownText_;  // text fields' text at the last frame
+  std::map<const PictureView*, PictureTexture> textures_;
+  // The picture a held button was pressed on, and that button.
+  PictureView* pointerView_ = nullptr;
+  PointerButton pointerButton_ = PointerButton::Left;
 };
 
 }  // namespace plat::sdl

@@ -53,6 +53,8 @@ class SdlWindow final : public Window {
   void centre();
   // Makes the window the one with the keyboard focus, on screen too.
   void takeFocus();
+  // The user asks to close it.
+  void closeRequested();
 
  private:
   void runActions(std::vector<std::function<void()>> actions);
@@ -191,6 +193,13 @@ void SdlWindow::close() {
   if (spec_.main && system_.loop()) system_.loop()->quit();
 }
 
+void SdlWindow::closeRequested() {
+  if (onCloseRequest)
+    onCloseRequest();
+  else
+    close();
+}
+
 void SdlWindow::activate() {
   if (!visible_) return;
   takeFocus();
@@ -255,7 +264,7 @@ void SdlWindow::handle(const SDL_Event& e) {
   if (e.type == SDL_WINDOWEVENT) {
     switch (e.window.event) {
       case SDL_WINDOWEVENT_CLOSE:
-        system_.guarded([this] { close(); });
+        system_.guarded([this] { closeRequested(); });
         return;
       case SDL_WINDOWEVENT_EXPOSED:
         if (canvas_ && visible_) system_.guarded([this] { repaint(); });
@@ -350,7 +359,7 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       if (SdlWindow* m = mainWindow())
-        guarded([m] { m->close(); });
+        guarded([m] { m->closeRequested(); });
       else if (loop_)
         loop_->quit();
       return true;

@@ -76,6 +76,9 @@ class Window {
   std::function<void(const KeyEvent&)> onKeyDown;
   std::function<void(Canvas&)> onPaint;  // Painted windows
   Form* form = nullptr;                  // Dialog windows
+  // The user asks to close the window (its close button, the window manager, the end of the
+  // session): when set, it runs instead of close() and decides whether to close.
+  std::function<void()> onCloseRequest;
 };
 
 class WindowSystem {

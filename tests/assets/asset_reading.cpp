@@ -29,7 +29,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
   return bytes;
 }
 
-assetgen::Image decodeBmp24(const std::vector<std::uint8_t>& b) {
+art::Image decodeBmp24(const std::vector<std::uint8_t>& b) {
   require(b.size() >= 54 && b[0] == 'B' && b[1] == 'M', "not a bitmap");
   require(le(b, 2, 4) == b.size(), "file size field disagrees with the file");
   const std::uint32_t offset = le(b, 10, 4);
@@ -41,7 +41,7 @@ assetgen::Image decodeBmp24(const std::vector<std::uint8_t>& b) {
           "expected 24 bits per pixel, uncompressed");
   const std::size_t row = (std::size_t(width) * 3 + 3) / 4 * 4;
   require(offset + row * std::size_t(height) == b.size(), "pixel data has the wrong size");
-  assetgen::Image image(width, height);
+  art::Image image(width, height);
   for (int y = 0; y < height; ++y) {
     const std::size_t start = offset + row * std::size_t(height - 1 - y);
     for (int x = 0; x < width; ++x) {
@@ -52,7 +52,7 @@ assetgen::Image decodeBmp24(const std::vector<std::uint8_t>& b) {
   return image;
 }
 
-assetgen::Image readBmp24(const std::string& path) {
+art::Image readBmp24(const std::string& path) {
   return decodeBmp24(readBytes(path));
 }
 
@@ -91,7 +91,7 @@ PcmSound readPcmWav(const std::string& path) {
   return sound;
 }
 
-double luminance(assetgen::Rgb c) {
+double luminance(art::Rgb c) {
   return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
 }
 

@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "assetgen/rgb_image.h"
+#include "level_art/rgb_image.h"
 
 namespace assettest {
 
 std::vector<std::uint8_t> readBytes(const std::string& path);
 
 // A 24-bit uncompressed Windows bitmap; throws std::runtime_error on anything else.
-assetgen::Image decodeBmp24(const std::vector<std::uint8_t>& bytes);
-assetgen::Image readBmp24(const std::string& path);
+art::Image decodeBmp24(const std::vector<std::uint8_t>& bytes);
+art::Image readBmp24(const std::string& path);
 
 struct PcmSound {
   int channels = 0;
@@ -24,6 +24,6 @@ struct PcmSound {
 // A RIFF/WAVE file of 16-bit PCM; throws std::runtime_error on anything else.
 PcmSound readPcmWav(const std::string& path);
 
-double luminance(assetgen::Rgb c);
+double luminance(art::Rgb c);
 
 }  // namespace assettest

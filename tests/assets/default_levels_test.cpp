@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "game/levels/level_checks.h"
 #include "game/rules/arena_geometry.h"
 #include "tests/assets/asset_reading.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using assetgen::Image;
-using assetgen::Rgb;
+using art::Image;
+using art::Rgb;
 
 using game::ArenaColumns;
 using game::ArenaRows;
@@ -60,28 +61,12 @@ Grid readGrid(const std::string& name) {
   return grid;
 }
 
-bool reachesEveryFloorCell(const Grid& grid, int startColumn, int startRow) {
-  std::array<std::array<bool, ArenaColumns>, ArenaRows> seen{};
-  std::vector<std::array<int, 2>> todo{{startColumn, startRow}};
-  seen[startRow][startColumn] = true;
-  while (!todo.empty()) {
-    const auto [c, r] = todo.back();
-    todo.pop_back();
-    for (auto [dc, dr] : {std::array{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
-      const int nc = c + dc;
-      const int nr = r + dr;
-      if (nc < 0 || nr < 0 || nc >= ArenaColumns || nr >= ArenaRows) continue;
-      if (grid[nr][nc] || seen[nr][nc]) continue;
-      seen[nr][nc] = true;
-      todo.push_back({nc, nr});
-    }
-  }
+game::LevelGrid cellsOf(const Grid& grid) {
+  game::LevelGrid cells;
   for (int r = 0; r < ArenaRows; ++r) {
-    for (int c = 0; c < ArenaColumns; ++c) {
-      if (!grid[r][c] && !seen[r][c]) return false;
-    }
+    for (int c = 0; c < ArenaColumns; ++c) cells.set({c, r}, grid[r][c] != 0);
   }
-  return true;
+  return cells;
 }
 
 struct Mean {
@@ -118,8 +103,8 @@ TEST(LevelFiles, GridsAreFairToBothPlayers) {
     const Grid grid = readGrid(name);
     EXPECT_EQ(grid[0][0], 0) << "player 1's start is a wall";
     EXPECT_EQ(grid[ArenaRows - 1][ArenaColumns - 1], 0) << "player 2's start is a wall";
-    EXPECT_TRUE(reachesEveryFloorCell(grid, 0, 0));
-    EXPECT_TRUE(reachesEveryFloorCell(grid, ArenaColumns - 1, ArenaRows - 1));
+    for (const game::CheckLine& line : game::describeChecks(game::checkLevel(cellsOf(grid))))
+      EXPECT_TRUE(line.passed) << line.text;
     for (int r = 0; r < ArenaRows; ++r) {
       for (int c = 0; c < ArenaColumns; ++c) {
         EXPECT_EQ(grid[r][c], grid[ArenaRows - 1 - r][ArenaColumns - 1 - c])

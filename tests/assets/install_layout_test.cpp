@@ -62,6 +62,11 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
       << viewer;
   EXPECT_NE(viewer.find("Path=" + prefix.string() + "/single\n"), std::string::npos) << viewer;
   EXPECT_NE(viewer.find("MimeType=application/x-skarna-replay;\n"), std::string::npos) << viewer;
+  // The level editor's entry starts it from the same folder, where it finds single/.
+  const std::string editor = readText(prefix / "share/applications/skarna-edit.desktop");
+  EXPECT_NE(editor.find("Exec=\"" + prefix.string() + "/skarna-edit\"\n"), std::string::npos)
+      << editor;
+  EXPECT_NE(editor.find("Path=" + prefix.string() + "\n"), std::string::npos) << editor;
   fs::remove_all(prefix);
 }
 

@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using assetgen::Image;
-using assetgen::Rgb;
+using art::Image;
+using art::Rgb;
 using assettest::luminance;
 
 const fs::path Assets(ASSETS_DIR);

@@ -40,8 +40,12 @@ for _ in 1 2 3 4; do
 done
 wait_exit "$portik"
 wait_window "V O R N A X" >/dev/null
-game=$(pgrep -n -x skarna) || fail "skarna is not running"
+# The skarna the launcher started runs in this tree's single/; others of the name (other
+# checkouts' tests on this machine) are none of ours, to look at or to end.
+game=""
+for p in $(pgrep -x skarna); do
+  [ "$(readlink "/proc/$p/cwd")" = "$tree/single" ] && game=$p
+done
+[ -n "$game" ] || fail "no skarna runs in $tree/single"
 PIDS+=("$game")
-[ "$(readlink "/proc/$game/cwd")" = "$tree/single" ] ||
-  fail "the game's working directory is $(readlink "/proc/$game/cwd")"
 echo "launcher scenario passed"

@@ -112,6 +112,25 @@ TEST_F(ProgramTest, StartHandsTheMatchToTheGameWindowOnTheLevelsGrid) {
   EXPECT_TRUE(errors.shown.empty());
 }
 
+TEST_F(ProgramTest, APreselectedLevelIsShownAndStartsAtOnce) {
+  writeLevel("my-level.bmp", "my-level.txt", freeGrid());
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch("my-level");
+  auto& f = program().chooser();
+  EXPECT_TRUE(chooser().visible());
+  EXPECT_EQ(f.levelBox.text, "MY-LEVEL");
+  EXPECT_TRUE(f.startButton.enabled);
+  EXPECT_EQ(f.maxKillsBox.text, "1");
+  at(100, [&] { f.startButton.userClick(); });
+  at(101, [&] {
+    EXPECT_EQ(state().levelName, "MY-LEVEL");
+    EXPECT_TRUE(gameWindow().visible());
+    EXPECT_EQ(state().maxKills, 1);
+  });
+  runUntil(102);
+  EXPECT_TRUE(errors.shown.empty());
+}
+
 // The lowest sixteen bits are kept; a target below 1 is refused like a text that is no integer:
 // nothing changes and the chooser stays.
 TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBitsAndAtLeastOne) {

@@ -37,9 +37,10 @@ void ProgramTest::writeBlood() {
   }
 }
 
-void ProgramTest::launch() {
+void ProgramTest::launch(const std::string& preselectedLevel) {
   plat::WindowSystem& system = slowInput ? static_cast<plat::WindowSystem&>(slowWindows) : windows;
-  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, errors, replays);
+  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, errors, replays,
+                                                   preselectedLevel);
   loopClock.onSleep = [this](plat::Millis ms) {
     auto& s = state();
     pauses.push_back(Pause{clock.now(), ms, program_->notice().text(), notice().visible(),

@@ -84,7 +84,8 @@ class ProgramTest : public testing::Test {
   void writeLevel(const std::string& picture, const std::string& grid, const std::string& gridText);
   static std::string freeGrid();  // 744 zeros
   void writeBlood();              // objekt/krv1.bmp .. krv4.bmp, plain blood colour
-  void launch();
+  // The program as `skarna` starts it, or as `skarna --level NAME` with a level given.
+  void launch(const std::string& preselectedLevel = "");
 
   // Types the Max Kills text, picks the level and presses Start at t.
   void startAt(plat::Millis t, const std::string& level, const std::string& maxKills = "5");

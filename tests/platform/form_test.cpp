@@ -60,5 +60,26 @@ TEST(ButtonTest, DisabledButtonIgnoresClicks) {
   button.userClick();  // no handler: nothing happens
 }
 
+TEST(CheckBoxTest, UserSetCheckedReportsOnlyChangesOfAnEnabledBox) {
+  struct Case {
+    bool enabled, from, to, after;
+    int changes;
+  };
+  const Case cases[] = {
+      {true, false, true, true, 1},
+      {true, true, false, false, 1},
+      {true, true, true, true, 0},
+      {false, false, true, false, 0},
+  };
+  for (const Case& c : cases) {
+    CheckBox box{{0, 0, 10, 10}, "Mirror", c.from, c.enabled, {}};
+    int changes = 0;
+    box.onChange = [&] { ++changes; };
+    box.userSetChecked(c.to);
+    EXPECT_EQ(box.checked, c.after) << c.enabled << c.from << c.to;
+    EXPECT_EQ(changes, c.changes) << c.enabled << c.from << c.to;
+  }
+}
+
 }  // namespace
 }  // namespace plat

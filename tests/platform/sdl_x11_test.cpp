@@ -1,6 +1,7 @@
 // The SDL window system in a real X display of its own (Xvfb, 800 x 600, no window manager):
 // frames reach the screen, a painted window shows on top, keys reach the active window and the
-// held state, and a dialog's controls answer typing and Tab.
+// held state, a dialog's controls answer typing and Tab, and a dialog's picture shows at 1:1
+// and reports the mouse over it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -265,6 +266,14 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   xdotool("key shift+Tab ctrl+a BackSpace");
   xdotool("type 42");
   EXPECT_TRUE(serveUntil([&] { return kills.text == "42"; })) << kills.text;
+  // Keys that reach the window in one batch keep their own modifiers: Ctrl+A selects the
+  // whole text although Ctrl is up again by the time the batch is served.
+  xdotool("type abc");
+  EXPECT_TRUE(serveUntil([&] { return kills.text == "42abc"; })) << kills.text;
+  xdotool("key ctrl+a BackSpace");
+  EXPECT_TRUE(serveUntil([&] { return kills.text.empty(); })) << kills.text;
+  xdotool("type 42");
+  EXPECT_TRUE(serveUntil([&] { return kills.text == "42"; })) << kills.text;
   xdotool("key Tab Tab Up");  // the scroll bar, one step up
   EXPECT_TRUE(serveUntil([&] { return bar.position == 99; })) << bar.position;
   EXPECT_EQ(kills.text, "1");
@@ -274,6 +283,76 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
 
   dialog->close();
   EXPECT_TRUE(loop->quitting());
+}
+
+TEST_F(SdlX11Test, APictureShowsAtOneToOneAndReportsPressesDragsAndReleases) {
+  // Left half red, right half blue, one green pixel column at x = 70.
+  PictureView view{{10, 20, 120, 80}, Picture::filled(100, 60, Red), 1, nullptr};
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 50; x < 100; ++x) view.picture.at(x, y) = x == 70 ? rgb(0, 255, 0) : Blue;
+  }
+  std::vector<PointerEvent> seen;
+  view.onPointer = [&](const PointerEvent& e) { seen.push_back(e); };
+  CheckBox mirror{{10, 120, 150, 21}, "Mirror", false, true, nullptr};
+  Button other{{10, 160, 100, 25}, "Other", true, nullptr};
+  Form form{{&other, &view, &mirror}, 0};
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "editor";
+  s.x = 100;
+  s.y = 50;
+  s.width = 300;
+  s.height = 200;
+  auto dialog = windows->createWindow(s);
+  dialog->form = &form;
+  dialog->show();
+  serveFor(200);
+
+  Screenshot shown(xvfb->display());
+  ASSERT_TRUE(shown.ok());
+  // Picture pixel (x, y) at screen (100 + 10 + x, 50 + 20 + y).
+  EXPECT_TRUE(near(shown.at(110, 70), Red));
+  EXPECT_TRUE(near(shown.at(159, 129), Red));
+  EXPECT_TRUE(near(shown.at(160, 70), Blue));
+  EXPECT_TRUE(near(shown.at(180, 100), rgb(0, 255, 0)));
+  EXPECT_TRUE(near(shown.at(209, 129), Blue));
+  EXPECT_FALSE(near(shown.at(210, 70), Blue));  // the picture ends; the rect goes on
+
+  // A press inside, a drag out of the window, the release there.
+  xdotool("mousemove 115 75 mousedown 1");
+  EXPECT_TRUE(serveUntil([&] { return !seen.empty(); }));
+  xdotool("mousemove 150 90");
+  xdotool("mousemove 450 300");
+  xdotool("mouseup 1");
+  EXPECT_TRUE(
+      serveUntil([&] { return !seen.empty() && seen.back().action == PointerAction::Release; }));
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front().action, PointerAction::Press);
+  EXPECT_EQ(seen.front().button, PointerButton::Left);
+  EXPECT_EQ(seen.front().x, 5);
+  EXPECT_EQ(seen.front().y, 5);
+  for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i].action, PointerAction::Drag);
+  EXPECT_EQ(seen.back().x, 340);
+  EXPECT_EQ(seen.back().y, 230);
+  EXPECT_EQ(form.focused, 1);  // the press focused the picture
+
+  // The right button too; a press outside the picture reports nothing.
+  seen.clear();
+  xdotool("mousemove 200 120 click 3");
+  EXPECT_TRUE(serveUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen[0].button, PointerButton::Right);
+  EXPECT_EQ(seen[0].x, 90);
+  EXPECT_EQ(seen[1].action, PointerAction::Release);
+  xdotool("mousemove 380 60 click 1");
+  serveFor(200);
+  EXPECT_EQ(seen.size(), 2u);
+
+  // A click on the check box ticks it; Space on it, now focused, takes the tick away.
+  xdotool("mousemove 120 180 click 1");
+  EXPECT_TRUE(serveUntil([&] { return mirror.checked; }));
+  EXPECT_EQ(form.focused, 2);
+  xdotool("key space");
+  EXPECT_TRUE(serveUntil([&] { return !mirror.checked; }));
 }
 
 }  // namespace

@@ -195,7 +195,12 @@ void ScriptedEvents::keyEvent(Millis t, KeyEvent event, Window* target) {
 }
 
 void ScriptedEvents::closeRequest(Millis t, Window& window) {
-  schedule(t, [&window] { window.close(); });
+  schedule(t, [this, &window] {
+    if (window.onCloseRequest)
+      windows_.guarded(window.onCloseRequest);
+    else
+      window.close();
+  });
 }
 
 void ScriptedEvents::at(Millis t, std::function<void()> action) {

@@ -130,7 +130,7 @@ class ScriptedEvents final : public EventSource {
   void press(Millis t, Key key, Millis hold = 1);
   // Only a key-down event (any code, with modifiers); holds nothing.
   void keyEvent(Millis t, KeyEvent event, Window* target = nullptr);
-  // The user closes the window (its close button).
+  // The user closes the window (its close button): its onCloseRequest when set, else close().
   void closeRequest(Millis t, Window& window);
   void at(Millis t, std::function<void()> action);
   // Asks the loop set on the window system to quit.

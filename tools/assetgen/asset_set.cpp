@@ -7,8 +7,9 @@
 #include "blood_painter.h"
 #include "bmp_writer.h"
 #include "file_output.h"
+#include "game/levels/grid_text.h"
+#include "level_art/level_painter.h"
 #include "level_catalogue.h"
-#include "level_painter.h"
 #include "menu_backdrop.h"
 #include "sound_effects.h"
 #include "tune.h"
@@ -30,8 +31,8 @@ void writeLevels(const fs::path& single) {
   for (const Level& level : defaultLevels()) {
     const std::string problem = fairnessProblem(level.grid);
     if (!problem.empty()) throw std::runtime_error("level " + level.name + ": " + problem);
-    writeFile((single / (level.name + ".txt")).string(), gridText(level.grid));
-    writeBmp(paintLevel(level.grid, level.palette), (single / (level.name + ".bmp")).string());
+    writeFile((single / (level.name + ".txt")).string(), game::gridText(level.grid));
+    writeBmp(art::paintLevel(level.grid, level.palette), (single / (level.name + ".bmp")).string());
   }
 }
 

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "lcg.h"
-#include "texture_noise.h"
+#include "level_art/texture_noise.h"
 
 namespace assetgen {
 namespace {
+
+using art::channel;
+using art::cloudNoise;
+using art::hashNoise;
+using art::valueNoise;
 
 constexpr double Centre = (SplatSize - 1) / 2.0;
 constexpr double Reach = 11.0;

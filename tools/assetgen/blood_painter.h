@@ -3,9 +3,13 @@
 // which the game leaves out when it draws them.
 #include <cstdint>
 
-#include "rgb_image.h"
+#include "level_art/rgb_image.h"
 
 namespace assetgen {
+
+using art::Image;
+using art::Rgb;
+using art::Tone;
 
 constexpr int SplatSize = 23;
 

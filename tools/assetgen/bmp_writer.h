@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "rgb_image.h"
+#include "level_art/rgb_image.h"
 
 namespace assetgen {
+
+using art::Image;
+using art::Rgb;
+using art::Tone;
 
 std::vector<std::uint8_t> encodeBmp(const Image& image);
 // Throws std::runtime_error naming the path when the file cannot be written.

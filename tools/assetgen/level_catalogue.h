@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "level_painter.h"
+#include "level_art/level_painter.h"
 #include "wall_grid.h"
 
 namespace assetgen {
@@ -12,7 +12,7 @@ namespace assetgen {
 struct Level {
   std::string name;  // lower case: the file names are NAME.bmp and NAME.txt
   WallGrid grid;
-  LevelPalette palette;
+  art::LevelPalette palette;
 };
 
 std::vector<Level> defaultLevels();

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <tuple>
 
+#include "level_art/texture_noise.h"
 #include "skull_painter.h"
-#include "texture_noise.h"
 
 namespace assetgen {
 namespace {
+
+using art::channel;
+using art::cloudNoise;
+using art::hashNoise;
+using art::valueNoise;
 
 // The parchment band around the text rectangle.
 constexpr double BandLeft = 8;

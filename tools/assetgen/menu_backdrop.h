@@ -1,9 +1,13 @@
 #pragma once
 // The launcher's 800 x 600 background: a dark stone wall with a skull between two crossed
 // laser beams, under a pale parchment band that carries the menu's black lettering.
-#include "rgb_image.h"
+#include "level_art/rgb_image.h"
 
 namespace assetgen {
+
+using art::Image;
+using art::Rgb;
+using art::Tone;
 
 constexpr int BackdropWidth = 800;
 constexpr int BackdropHeight = 600;

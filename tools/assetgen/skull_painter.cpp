@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "texture_noise.h"
+#include "level_art/texture_noise.h"
 
 namespace assetgen {
 namespace {
+
+using art::channel;
+using art::cloudNoise;
+using art::hashNoise;
+using art::valueNoise;
 
 double ellipse(double u, double v, double rx, double ry) {
   return (std::hypot(u / rx, v / ry) - 1.0) * std::min(rx, ry);

@@ -3,10 +3,10 @@
 namespace game {
 namespace {
 
-const std::string Usage = "usage: skarna [--replay FILE | --verify-replay FILE]";
+const std::string Usage = "usage: skarna [--level NAME | --replay FILE | --verify-replay FILE]";
 
 CommandLine refused(const std::string& why) {
-  return {ProgramMode::Refused, {}, why + "\n" + Usage};
+  return {ProgramMode::Refused, {}, why + "\n" + Usage, {}};
 }
 
 }  // namespace
@@ -15,12 +15,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   if (argc <= 1) return {};
   const std::string option = argv[1];
   ProgramMode mode = ProgramMode::Refused;
+  if (option == "--level") {
+    if (argc < 3 || argv[2][0] == '\0') return refused("skarna: --level needs a level's name");
+    if (argc > 3) return refused("skarna: --level takes one level and nothing else");
+    return {ProgramMode::Play, {}, {}, argv[2]};
+  }
   if (option == "--replay") mode = ProgramMode::ViewReplay;
   if (option == "--verify-replay") mode = ProgramMode::VerifyReplay;
   if (mode == ProgramMode::Refused) return refused("skarna: unknown option " + option);
   if (argc < 3) return refused("skarna: " + option + " needs a replay file");
   if (argc > 3) return refused("skarna: one replay file at a time");
-  return {mode, argv[2], {}};
+  return {mode, argv[2], {}, {}};
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// skarna's command line: nothing plays the game as ever; --replay FILE shows a recorded match,
-// --verify-replay FILE checks one headless.
+// skarna's command line: nothing plays the game as ever; --level NAME plays with the chooser on
+// that level; --replay FILE shows a recorded match, --verify-replay FILE checks one headless.
 #include <string>
 
 namespace game {
@@ -11,6 +11,7 @@ struct CommandLine {
   ProgramMode mode = ProgramMode::Play;
   std::string file;
   std::string error;  // Refused: what was wrong, with the usage
+  std::string level;  // Play: the level the chooser shows from the start (--level NAME)
 };
 
 CommandLine parseCommandLine(int argc, const char* const* argv);

@@ -42,6 +42,10 @@ void LevelChooser::listLevels() {
   for (const std::string& level : discoverLevels(".")) levelBox.addItem(level);
 }
 
+void LevelChooser::preselectLevel(const std::string& level) {
+  levelBox.userSetText(upperCased(level));
+}
+
 void LevelChooser::levelTextChanged() {
   if (levelBox.text != ChooseALevel) startButton.enabled = true;
 }

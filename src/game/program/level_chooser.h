@@ -24,6 +24,9 @@ class LevelChooser {
   LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop, StartLevel startLevel);
 
   plat::Window& window() { return *window_; }
+  // Shows `level` in the level box as the list names it (upper case), as if the player had
+  // picked it: Start is enabled. The editor's test of a level starts the game so.
+  void preselectLevel(const std::string& level);
 
   // The controls, in tab order; the window system and the tests change them as a user would.
   plat::ComboBox levelBox{{40, 32, 185, 21}, ChooseALevel, {}, {}};

@@ -1,6 +1,7 @@
 // skarna: the duel for two at one keyboard. Runs from the folder that holds its levels.
-// Without arguments it plays; --replay FILE shows a recorded match, --verify-replay FILE
-// checks one and needs no display.
+// Without arguments it plays; --level NAME plays with the chooser on that level (the level
+// editor's test of a level); --replay FILE shows a recorded match, --verify-replay FILE checks
+// one and needs no display.
 #include <cstdio>
 #include <memory>
 
@@ -18,14 +19,14 @@
 
 namespace {
 
-int play() {
+int play(const std::string& level) {
   auto errors = plat::makeSdlErrorBox("skarna");
   try {
     auto windows = plat::makeSdlWindowSystem();
     auto music = plat::makeSdlMusic();
     plat::RealClock clock;
     game::SkarnaProgram program(*windows, clock, *music, *errors,
-                                game::replaySettingsFromEnvironment());
+                                game::replaySettingsFromEnvironment(), level);
     program.run();
   } catch (const plat::Error& e) {
     errors->show(e.what());
@@ -69,7 +70,7 @@ int main(int argc, char** argv) {
   const game::CommandLine command = game::parseCommandLine(argc, argv);
   switch (command.mode) {
     case game::ProgramMode::Play:
-      return play();
+      return play(command.level);
     case game::ProgramMode::VerifyReplay:
       return verify(command.file);
     case game::ProgramMode::ViewReplay:

@@ -5,7 +5,8 @@
 namespace game {
 
 SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                             plat::ErrorBox& errors, ReplaySettings replays)
+                             plat::ErrorBox& errors, ReplaySettings replays,
+                             const std::string& preselectedLevel)
     : loop_(clock, windows.events()) {
   // The game never seeds: every run draws the same sequence from state 0.
   common::seedRandom(0);
@@ -16,6 +17,8 @@ SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, pl
                                             [this](const std::string& level, std::int16_t kills) {
                                               gameWindow_->startLevel(level, kills);
                                             });
+  // Before the game window's start-up shows the chooser, so that it shows the level at once.
+  if (!preselectedLevel.empty()) chooser_->preselectLevel(preselectedLevel);
   GameWindowLinks links{
       .showChooser = [this] { chooser_->window().show(); },
       .hideChooser = [this] { chooser_->window().hide(); },

@@ -4,6 +4,7 @@
 // on whatever window system, clock, music and error box it is given, so tests drive it on fakes
 // and a virtual clock.
 #include <memory>
+#include <string>
 
 #include "game/program/game_window.h"
 #include "game/program/kill_notice.h"
@@ -21,10 +22,12 @@ namespace game {
 
 class SkarnaProgram {
  public:
-  // Program entry up to the event loop: the windows are created and the chooser is shown.
-  // Matches are recorded into the replay folder when one is given.
+  // Program entry up to the event loop: the windows are created and the chooser is shown, on
+  // `preselectedLevel` when one is given (LevelChooser::preselectLevel). Matches are recorded
+  // into the replay folder when one is given.
   SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                plat::ErrorBox& errors, ReplaySettings replays = {});
+                plat::ErrorBox& errors, ReplaySettings replays = {},
+                const std::string& preselectedLevel = "");
   ~SkarnaProgram();
   SkarnaProgram(const SkarnaProgram&) = delete;
   SkarnaProgram& operator=(const SkarnaProgram&) = delete;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace assetgen {
+namespace art {
 
 struct Rgb {
   std::uint8_t r = 0;
@@ -53,4 +53,4 @@ struct Image {
   Rgb at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-}  // namespace assetgen
+}  // namespace art

@@ -1,23 +1,28 @@
-#include "level_painter.h"
+#include "level_art/level_painter.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "texture_noise.h"
+#include "level_art/texture_noise.h"
 
-namespace assetgen {
+namespace art {
 namespace {
+
+using game::ArenaColumns;
+using game::ArenaRows;
+using game::CellSize;
+using game::LevelGrid;
 
 constexpr int Bevel = 3;
 constexpr int Last = CellSize - 1;
 
-bool wallPixel(const WallGrid& grid, int x, int y) {
+bool wallPixel(const LevelGrid& grid, int x, int y) {
   if (x < 0 || y < 0) return false;  // nothing off the picture casts a shadow
   return grid.wallOrOutside(x / CellSize, y / CellSize);
 }
 
 // How much of the light from the top left the walls hold back from this pixel, 0 to 1.
-double shadowAt(const WallGrid& grid, int x, int y) {
+double shadowAt(const LevelGrid& grid, int x, int y) {
   double shade = 0;
   for (int s = 2; s <= 6; ++s) shade += wallPixel(grid, x - s, y - s) ? 0.2 : 0.0;
   return shade;
@@ -51,7 +56,7 @@ double vignette(int x, int y) {
   return 1 - 0.08 * (dx * dx + dy * dy);
 }
 
-Tone floorPixel(const WallGrid& grid, const LevelPalette& p, int x, int y) {
+Tone floorPixel(const LevelGrid& grid, const LevelPalette& p, int x, int y) {
   const int c = x / CellSize;
   const int r = y / CellSize;
   const int lx = x % CellSize;
@@ -80,7 +85,7 @@ struct Edge {
   int depth = Bevel;
 };
 
-Edge bevelEdge(const WallGrid& grid, int c, int r, int lx, int ly) {
+Edge bevelEdge(const LevelGrid& grid, int c, int r, int lx, int ly) {
   Edge e;
   auto consider = [&](bool open, int depth, int side) {
     if (open && depth < e.depth) e = {side, depth};
@@ -92,7 +97,7 @@ Edge bevelEdge(const WallGrid& grid, int c, int r, int lx, int ly) {
   return e;
 }
 
-Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
+Tone wallPixelTone(const LevelGrid& grid, const LevelPalette& p, int x, int y) {
   const int c = x / CellSize;
   const int r = y / CellSize;
   const int lx = x % CellSize;
@@ -116,16 +121,25 @@ Tone wallPixelTone(const WallGrid& grid, const LevelPalette& p, int x, int y) {
 
 }  // namespace
 
-Image paintLevel(const WallGrid& grid, const LevelPalette& palette) {
+Image paintLevel(const LevelGrid& grid, const LevelPalette& palette) {
   Image image(ArenaColumns * CellSize, ArenaRows * CellSize);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
+  repaintCells(image, grid, palette, {0, 0}, {ArenaColumns - 1, ArenaRows - 1});
+  return image;
+}
+
+void repaintCells(Image& image, const LevelGrid& grid, const LevelPalette& palette,
+                  game::GridCell first, game::GridCell last) {
+  const int left = std::max(first.column, 0) * CellSize;
+  const int top = std::max(first.row, 0) * CellSize;
+  const int right = (std::min(last.column, ArenaColumns - 1) + 1) * CellSize;
+  const int bottom = (std::min(last.row, ArenaRows - 1) + 1) * CellSize;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
       const bool wall = grid.wall(x / CellSize, y / CellSize);
       const Tone t = wall ? wallPixelTone(grid, palette, x, y) : floorPixel(grid, palette, x, y);
       image.at(x, y) = toRgb(t * vignette(x, y));
     }
   }
-  return image;
 }
 
-}  // namespace assetgen
+}  // namespace art

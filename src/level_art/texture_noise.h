@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace assetgen {
+namespace art {
 
 // In [0, 1).
 inline double hashNoise(int x, int y, std::uint32_t seed) {
@@ -36,4 +36,4 @@ inline double cloudNoise(double x, double y, std::uint32_t seed) {
          0.14 * valueNoise(4 * x, 4 * y, seed + 2);
 }
 
-}  // namespace assetgen
+}  // namespace art

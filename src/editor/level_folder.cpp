@@ -1,0 +1,84 @@
+#include "editor/level_folder.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "game/levels/grid_file.h"
+#include "game/levels/grid_text.h"
+#include "game/levels/level_discovery.h"
+#include "platform/errors.h"
+
+namespace editor {
+namespace {
+
+std::string lowerCased(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  }
+  return text;
+}
+
+std::string baseName(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::uint8_t> readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw plat::Error(plat::format1("Cannot open file %s", baseName(path)));
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                  std::istreambuf_iterator<char>());
+  if (in.bad()) throw plat::Error(plat::format1("Cannot open file %s", baseName(path)));
+  return bytes;
+}
+
+}  // namespace
+
+std::vector<std::string> LevelFolder::levelNames() const {
+  std::vector<std::string> names;
+  for (const std::string& shown : game::discoverLevels(path_)) {
+    const std::string grid = baseName(fileOf(shown, ".txt"));
+    names.push_back(grid.substr(0, grid.size() - 4));
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return lowerCased(a) < lowerCased(b);
+  });
+  return names;
+}
+
+std::optional<std::string> LevelFolder::existing(const std::string& name) const {
+  for (const std::string& level : levelNames()) {
+    if (lowerCased(level) == lowerCased(name)) return level;
+  }
+  return std::nullopt;
+}
+
+std::string LevelFolder::fileOf(const std::string& name, const std::string& extension) const {
+  return game::resolveFileName(path_ + "/" + name + extension);
+}
+
+LevelFiles LevelFolder::read(const std::string& name) const {
+  LevelFiles files;
+  game::WallMap walls{};
+  game::readWallGrid(fileOf(name, ".txt"), walls);
+  files.grid = game::levelGridOf(walls);
+  try {
+    files.pictureBytes = readBytes(fileOf(name, ".bmp"));
+    files.picture = plat::decodeBmp(files.pictureBytes.data(), files.pictureBytes.size());
+  } catch (const plat::Error& e) {
+    files.pictureBytes.clear();
+    files.pictureProblem = e.what();
+  }
+  return files;
+}
+
+void LevelFolder::write(const std::string& name, const game::LevelGrid& grid,
+                        const std::vector<std::uint8_t>& pictureBytes,
+                        const WriteCall& writeCall) const {
+  if (!pictureBytes.empty()) replaceFile(fileOf(name, ".bmp"), pictureBytes, writeCall);
+  const std::string text = game::gridText(grid);
+  replaceFile(fileOf(name, ".txt"), std::vector<std::uint8_t>(text.begin(), text.end()), writeCall);
+}
+
+}  // namespace editor

@@ -1,0 +1,75 @@
+// skarna-edit: the level editor. Installed beside portik; it edits the levels in single/ there.
+// With --check or --paint it works on one grid file and opens no window.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "editor/editor_options.h"
+#include "editor/editor_program.h"
+#include "editor/script_commands.h"
+#include "platform/clock.h"
+#include "platform/error_box.h"
+#include "platform/errors.h"
+#include "platform/program_start.h"
+#include "platform/window.h"
+
+namespace {
+
+// `name` in the folder that holds this program.
+std::string besideProgram(const std::string& name) {
+  char path[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return name;
+  std::string folder(path, std::size_t(n));
+  return folder.substr(0, folder.rfind('/') + 1) + name;
+}
+
+bool isFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+int runWindow(const std::string& folder) {
+  auto errors = plat::makeSdlErrorBox("skarna-edit");
+  try {
+    if (!isFolder(folder)) throw plat::Error("There is no level folder " + folder + ".");
+    auto windows = plat::makeSdlWindowSystem();
+    plat::RealClock clock;
+    auto starter = plat::makeDetachedStarter();
+    editor::EditorProgram program(*windows, clock, *errors, *starter, folder);
+    program.run();
+  } catch (const plat::Error& e) {
+    errors->show(e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  editor::EditorOptions options;
+  try {
+    options = editor::parseEditorOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "skarna-edit: " << e.what() << "\n\n" << editor::editorUsage();
+    return editor::ExitUnreadable;
+  }
+  switch (options.mode) {
+    case editor::EditorOptions::Mode::Help:
+      std::cout << editor::editorUsage();
+      return 0;
+    case editor::EditorOptions::Mode::Check:
+      return editor::checkGridFile(options.gridFile, std::cout, std::cerr);
+    case editor::EditorOptions::Mode::Paint:
+      return editor::paintGridFile(options.gridFile, options.palette, std::cout, std::cerr);
+    case editor::EditorOptions::Mode::Window:
+      break;
+  }
+  return runWindow(options.folder.empty() ? besideProgram("single") : options.folder);
+}

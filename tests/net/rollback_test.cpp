@@ -132,12 +132,14 @@ TEST_P(RollbackLinkTest, BothSidesConfirmTheMatchOfTheRealInputs) {
   RecordProperty("depth", sides[0].maxDepth);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, RollbackLinkTest,
-    testing::Values(LinkFaults{"Perfect", 0, 0, 0, 0}, LinkFaults{"Slow", 8, 8, 0, 0},
-                    LinkFaults{"Jittery", 0, 15, 0.05, 0.05},
-                    LinkFaults{"Lossy", 2, 12, 0.10, 0.10}),
-    [](const testing::TestParamInfo<LinkFaults>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Links, RollbackLinkTest,
+                         testing::Values(LinkFaults{"Perfect", 0, 0, 0, 0},
+                                         LinkFaults{"Slow", 8, 8, 0, 0},
+                                         LinkFaults{"Jittery", 0, 15, 0.05, 0.05},
+                                         LinkFaults{"Lossy", 2, 12, 0.10, 0.10}),
+                         [](const testing::TestParamInfo<LinkFaults>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // With nothing from the other side, a side runs the window's ticks on guesses and then waits;
 // the other side's inputs let it go on.

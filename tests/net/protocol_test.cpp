@@ -63,7 +63,8 @@ TEST(Protocol, MessagesRoundTrip) {
   EXPECT_EQ(l.total, 5000u);
   EXPECT_EQ(l.bytes, part.bytes);
 
-  const auto& leave = decodedAs<LeaveMessage>(encodeMessage(LeaveMessage{LeaveReason::OutOfSync, 42}));
+  const auto& leave =
+      decodedAs<LeaveMessage>(encodeMessage(LeaveMessage{LeaveReason::OutOfSync, 42}));
   EXPECT_EQ(leave.reason, LeaveReason::OutOfSync);
   EXPECT_EQ(leave.tick, 42);
 }

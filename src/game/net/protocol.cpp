@@ -244,7 +244,8 @@ std::optional<Message> decodeBody(Kind kind, Reader& r) {
     case Kind::Leave: {
       LeaveMessage m;
       const std::uint8_t reason = r.u8();
-      if (reason < std::uint8_t(LeaveReason::Escape) || reason > std::uint8_t(LeaveReason::Finished))
+      if (reason < std::uint8_t(LeaveReason::Escape) ||
+          reason > std::uint8_t(LeaveReason::Finished))
         r.fail();
       m.reason = LeaveReason(reason);
       m.tick = r.i32();

@@ -61,14 +61,14 @@ struct StartMessage {};
 // Either way, many times a second while the match runs (never resent: each one repeats what the
 // other side has not acknowledged).
 struct InputsMessage {
-  std::int32_t firstTick = 0;             // of `inputs`
-  std::vector<ActionSet> inputs;          // the sender's own actions, tick by tick
-  std::int32_t acknowledged = 0;          // first tick whose input the sender still lacks
-  std::int32_t senderTick = 0;            // the tick the sender runs next
-  std::int32_t firstHashTick = 0;         // of `hashes`
-  std::vector<std::uint64_t> hashes;      // of the confirmed states before those ticks
-  std::uint32_t pingStamp = 0;            // the sender's clock, echoed back as pongStamp
-  std::uint32_t pongStamp = 0;            // the other side's latest pingStamp (0: none yet)
+  std::int32_t firstTick = 0;         // of `inputs`
+  std::vector<ActionSet> inputs;      // the sender's own actions, tick by tick
+  std::int32_t acknowledged = 0;      // first tick whose input the sender still lacks
+  std::int32_t senderTick = 0;        // the tick the sender runs next
+  std::int32_t firstHashTick = 0;     // of `hashes`
+  std::vector<std::uint64_t> hashes;  // of the confirmed states before those ticks
+  std::uint32_t pingStamp = 0;        // the sender's clock, echoed back as pongStamp
+  std::uint32_t pongStamp = 0;        // the other side's latest pingStamp (0: none yet)
 };
 
 // Either way: the match ends.
@@ -78,9 +78,9 @@ struct LeaveMessage {
   std::int32_t tick = 0;  // for OutOfSync: the first tick whose hashes differ
 };
 
-using Message = std::variant<HelloMessage, WelcomeMessage, RefusedMessage, LevelRequestMessage,
-                             LevelPartMessage, ReadyMessage, StartMessage, InputsMessage,
-                             LeaveMessage>;
+using Message =
+    std::variant<HelloMessage, WelcomeMessage, RefusedMessage, LevelRequestMessage,
+                 LevelPartMessage, ReadyMessage, StartMessage, InputsMessage, LeaveMessage>;
 
 std::vector<std::uint8_t> encodeMessage(const Message& message);
 std::optional<Message> decodeMessage(std::span<const std::uint8_t> packet);

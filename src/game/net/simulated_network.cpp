@@ -100,9 +100,8 @@ void SimulatedNetwork::post(SimEndpoint* to, NetEvent event, Delivery delivery,
 std::vector<NetEvent> SimulatedNetwork::due(SimEndpoint* e) {
   const std::int64_t now = now_();
   std::vector<Datagram> ready;
-  auto it = std::stable_partition(inFlight_.begin(), inFlight_.end(), [&](const Datagram& d) {
-    return !(d.to == e && d.at <= now);
-  });
+  auto it = std::stable_partition(inFlight_.begin(), inFlight_.end(),
+                                  [&](const Datagram& d) { return !(d.to == e && d.at <= now); });
   ready.assign(std::make_move_iterator(it), std::make_move_iterator(inFlight_.end()));
   inFlight_.erase(it, inFlight_.end());
   std::sort(ready.begin(), ready.end(), [](const Datagram& a, const Datagram& b) {

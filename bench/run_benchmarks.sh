@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# make bench: the release build's benchmarks, then the installed programs measured in a private
-# Xvfb display. Ends with one summary line per figure. Never fails on a figure: it measures.
+# make bench: the release build's benchmarks (drawing, the replay re-run), then the installed
+# programs measured in a private Xvfb display. Ends with one summary line per figure. Never fails
+# on a figure: it measures.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,15 +13,20 @@ SPAN=10   # seconds of each real-display measurement
 cd "$ROOT"
 cmake --preset release >/dev/null
 cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_bench skarna_ticks \
-  graphics_bench
+  graphics_bench replay_bench
 rm -rf "$STAGE" "$OUT"
 mkdir -p "$OUT"
+# The matches played here are recorded beside the figures, not in the user's home.
+export XDG_STATE_HOME=$OUT/state
 cmake --install "$BUILD" --prefix "$STAGE" >/dev/null
 cp "$BUILD/bench/skarna_ticks" "$STAGE/single/"
 
 echo "== drawing costs (Google Benchmark)"
 "$BUILD/tests/graphics/graphics_bench" --benchmark_min_time=0.5
 "$BUILD/bench/frame_bench" | tee "$OUT/frame.txt"
+
+echo "== replay re-run speed"
+"$BUILD/bench/replay_bench" | tee "$OUT/replay.txt"
 
 source "$ROOT/bench/xvfb_measure.sh"
 start_xvfb 80
@@ -69,6 +75,7 @@ finish "$menu"
 echo "== summary"
 grep -E '^(tick_us|floor_us|tick_to_floor):' "$OUT/frame.txt"
 grep -E '^present_us:' "$OUT/present.txt"
+grep -E '^replay_(ticks_per_s|kb_per_hour):' "$OUT/replay.txt"
 echo "tick_rate_hz: $tick_rate"
 echo "cpu_chooser_pct: $cpu_chooser"
 echo "cpu_match_pct: $cpu_match"

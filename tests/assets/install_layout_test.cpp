@@ -50,6 +50,18 @@ TEST(InstallLayout, PlacesContentAndDesktopEntryUnderTheChosenPrefix) {
   EXPECT_NE(entry.find("Path=" + prefix.string() + "\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Icon=" + prefix.string() + "/skarna.svg\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("Categories=Game;ActionGame;\n"), std::string::npos) << entry;
+
+  // Replay files: their type by extension and magic, and the viewer that opens them.
+  const std::string mime = readText(prefix / "share/mime/packages/skarna-replay.xml");
+  EXPECT_NE(mime.find("type=\"application/x-skarna-replay\""), std::string::npos) << mime;
+  EXPECT_NE(mime.find("pattern=\"*.skreplay\""), std::string::npos) << mime;
+  EXPECT_NE(mime.find("value=\"SKREPLAY\""), std::string::npos) << mime;
+  const std::string viewer = readText(prefix / "share/applications/skarna-replay.desktop");
+  EXPECT_NE(viewer.find("Exec=\"" + prefix.string() + "/single/skarna\" --replay %f\n"),
+            std::string::npos)
+      << viewer;
+  EXPECT_NE(viewer.find("Path=" + prefix.string() + "/single\n"), std::string::npos) << viewer;
+  EXPECT_NE(viewer.find("MimeType=application/x-skarna-replay;\n"), std::string::npos) << viewer;
   fs::remove_all(prefix);
 }
 

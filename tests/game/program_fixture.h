@@ -113,7 +113,8 @@ class ProgramTest : public testing::Test {
   plat::FakeMusic music{clock, 20000};
   plat::RecordingErrorBox errors;
   std::vector<Pause> pauses;
-  bool slowInput = false;  // launch on SlowInputWindows
+  bool slowInput = false;        // launch on SlowInputWindows
+  game::ReplaySettings replays;  // no recording unless a test gives a folder
 
  private:
   std::unique_ptr<WorkingDirectory> cwd_;

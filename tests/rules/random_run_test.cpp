@@ -78,7 +78,9 @@ class RunHooks : public game::TickHooks {
     drewFloor = true;
     atFloor = playersOf(s);
   }
-  void drawFigures(const MatchState& s) override { atFigures = playersOf(s); }
+  void drawFigures(const MatchState& s, const game::FigureShakes&) override {
+    atFigures = playersOf(s);
+  }
   void showNotice(const std::string&) override { ++notices; }
   void showNoticeModal(const std::string&) override { ++modalNotices; }
 };

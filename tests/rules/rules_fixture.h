@@ -92,13 +92,15 @@ class RecordingHooks : public game::TickHooks {
     calls.push_back("segment");
     segments.push_back({item, x, y});
   }
-  void drawFigures(const game::MatchState& s) override {
+  void drawFigures(const game::MatchState& s, const game::FigureShakes&) override {
     calls.push_back("drawFigures");
     if (atFigures) atFigures(s);
   }
   void drawHud(const game::MatchState&) override { calls.push_back("drawHud"); }
   void redrawHud(const game::MatchState&) override { calls.push_back("redrawHud"); }
-  void drawProximityMarkers(game::MatchState&) override { calls.push_back("drawProximityMarkers"); }
+  void drawProximityMarkers(const game::MatchState&, const game::MarkerLeans&) override {
+    calls.push_back("drawProximityMarkers");
+  }
   void flip() override { calls.push_back("flip"); }
   void showNotice(const std::string& text) override {
     calls.push_back("notice");

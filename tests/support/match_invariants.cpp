@@ -74,7 +74,7 @@ void MatchInvariants::look(const game::MatchState& s, const Circumstances& now) 
   first_ = false;
 }
 
-void MatchInvariants::checkPlayer(const game::MatchState&, const game::Player& p,
+void MatchInvariants::checkPlayer(const game::MatchState& state, const game::Player& p,
                                   const game::Player& was, const char* name, std::int64_t ticks,
                                   const Circumstances& now) {
   const std::string who = name;
@@ -88,11 +88,17 @@ void MatchInvariants::checkPlayer(const game::MatchState&, const game::Player& p
   if (p.energy < lowest) fault(now, who + " is alive with energy " + std::to_string(p.energy));
 
   // A shown coordinate follows its logical one by a pixel a tick; only a teleport or a reset
-  // puts the figure straight onto its cell (and after a reset it may have moved on since).
+  // puts the figure straight onto its cell (and after a reset it may have moved on since). A
+  // teleport onto a mine kills in the same tick: the figure is shown where it landed, its
+  // logical cell is its start again and the mines are gone.
   const std::int64_t dx = std::abs(int(p.shownX) - int(was.shownX));
   const std::int64_t dy = std::abs(int(p.shownY) - int(was.shownY));
+  const bool home =
+      (&p == &state.player1 && p.x == game::Player1StartX && p.y == game::Player1StartY) ||
+      (&p == &state.player2 && p.x == game::Player2StartX && p.y == game::Player2StartY);
+  const bool minesCleared = state.player1.mineX == -1 && state.player2.mineX == -1;
   if (dx > ticks || dy > ticks) {
-    if (now.resetSince || (p.shownX == p.x && p.shownY == p.y))
+    if (now.resetSince || (p.shownX == p.x && p.shownY == p.y) || (home && minesCleared))
       ++jumps_;
     else
       fault(now, who + " glided from " + pos(was.shownX, was.shownY) + " to " +

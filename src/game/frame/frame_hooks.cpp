@@ -14,8 +14,8 @@ void FrameHooks::drawBeamSegment(int item, int screenX, int screenY) {
   display_.draw(images_.beams, item, screenX, screenY);
 }
 
-void FrameHooks::drawFigures(const MatchState& state) {
-  game::drawFigures(display_, images_, state);
+void FrameHooks::drawFigures(const MatchState& state, const FigureShakes& shakes) {
+  game::drawFigures(display_, images_, state, shakes);
 }
 
 void FrameHooks::drawHud(const MatchState& state) {
@@ -26,8 +26,8 @@ void FrameHooks::redrawHud(const MatchState& state) {
   game::redrawHud(display_.canvas(), state);
 }
 
-void FrameHooks::drawProximityMarkers(MatchState& state) {
-  game::drawProximityMarkers(display_.canvas(), state);
+void FrameHooks::drawProximityMarkers(const MatchState& state, const MarkerLeans& leans) {
+  game::drawProximityMarkers(display_.canvas(), state, leans);
 }
 
 }  // namespace game

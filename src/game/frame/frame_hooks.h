@@ -14,10 +14,10 @@ class FrameHooks : public TickHooks {
   bool canDraw() override { return display_.canDraw(); }
   void drawFloor(const MatchState& state) override;
   void drawBeamSegment(int item, int screenX, int screenY) override;
-  void drawFigures(const MatchState& state) override;
+  void drawFigures(const MatchState& state, const FigureShakes& shakes) override;
   void drawHud(const MatchState& state) override;
   void redrawHud(const MatchState& state) override;
-  void drawProximityMarkers(MatchState& state) override;
+  void drawProximityMarkers(const MatchState& state, const MarkerLeans& leans) override;
   void flip() override { display_.flip(); }
 
  protected:

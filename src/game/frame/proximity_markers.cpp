@@ -1,24 +1,12 @@
 #include "game/frame/proximity_markers.h"
 
-#include <cmath>
 #include <vector>
 
 #include "game/rules/rules.h"
 
 namespace game {
 
-float nextArrowPhase(float arrowPhase) {
-  // The sum is formed in extended precision and only then stored as single.
-  auto phase = float(static_cast<long double>(arrowPhase) + 0.1L);
-  return phase > 9.0f ? -phase : phase;
-}
-
-int arrowLean(float arrowPhase) {
-  return int(std::nearbyint(std::fabs(arrowPhase)));
-}
-
-void drawProximityMarker(plat::Canvas& canvas, float& arrowPhase, std::int16_t player, int x,
-                         int y) {
+void drawProximityMarker(plat::Canvas& canvas, int lean, std::int16_t player, int x, int y) {
   plat::Color pen = canvas.penColor();
   if (player == 1) {
     canvas.setBrushColor(0xFF0000);
@@ -27,8 +15,7 @@ void drawProximityMarker(plat::Canvas& canvas, float& arrowPhase, std::int16_t p
     canvas.setBrushColor(0x0000FF);
     canvas.setPenColor(0x0000BB);
   }
-  arrowPhase = nextArrowPhase(arrowPhase);
-  int d = arrowLean(arrowPhase);
+  const int d = lean;
   const std::vector<std::vector<plat::Point>> polygons = {
       {{x + 51, y + 16}, {x + 56, y + 16}, {x + 53, y + 18}, {x + 48, y + 18}},
       {{x + 55, y + 16}, {x + 64, y + 16}, {x + 63, y + 18}, {x + 58, y + 18}},
@@ -47,10 +34,10 @@ void drawProximityMarker(plat::Canvas& canvas, float& arrowPhase, std::int16_t p
   canvas.release();
 }
 
-void drawProximityMarkers(plat::Canvas& canvas, MatchState& state) {
+void drawProximityMarkers(plat::Canvas& canvas, const MatchState& state, const MarkerLeans& leans) {
   if (!markersShown(state)) return;
-  drawProximityMarker(canvas, state.arrowPhase, 1, state.player1.shownX, state.player1.shownY);
-  drawProximityMarker(canvas, state.arrowPhase, 2, state.player2.shownX, state.player2.shownY);
+  drawProximityMarker(canvas, leans.player1, 1, state.player1.shownX, state.player1.shownY);
+  drawProximityMarker(canvas, leans.player2, 2, state.player2.shownX, state.player2.shownY);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   window_->repaint();
   // The grid is read here, not by a later poll: no tick of the match ever runs on another
   // level's walls.
-  if (initializeDisplay()) loadPendingLevel();
+  if (initializeDisplay() && loadPendingLevel() && recording_) recording_->matchStarted(state_);
 }
 
 bool GameWindow::initializeDisplay() {
@@ -109,6 +109,7 @@ void GameWindow::displayInitialized() {
 }
 
 void GameWindow::frameTick() {
+  if (recording_) recording_->tickStarting(state_);
   runTick(state_, hooks_);
 }
 
@@ -125,6 +126,7 @@ void GameWindow::leaveMatch() {
   if (display_.canDraw()) display_.finalize();
   loop_.setFrameTimerEnabled(false);
   loop_.setTimerEnabled(musicKeepAlive_, false);
+  if (recording_) recording_->matchEnded(state_, MatchEnding::Escape);
   resetMatch(state_);
   withMusic([this] { music_.stop(); });
   links_.showChooser();
@@ -132,6 +134,7 @@ void GameWindow::leaveMatch() {
 
 void GameWindow::shutDown() {
   loop_.setFrameTimerEnabled(false);
+  if (recording_) recording_->matchEnded(state_, MatchEnding::ProgramEnd);
   if (display_.canDraw()) display_.finalize();
 }
 
@@ -147,16 +150,27 @@ void GameWindow::withMusic(const std::function<void()>& operation) {
 
 GameWindow::Hooks::Hooks(GameWindow& o) : FrameHooks(o.display_, o.images_), owner(o) {}
 
+bool GameWindow::Hooks::canDraw() {
+  const bool drawable = FrameHooks::canDraw();
+  if (!drawable && owner.recording_) owner.recording_->tickUndrawn();
+  return drawable;
+}
+
 ActionSet GameWindow::Hooks::sampleInput() {
-  return actionsOf(owner.input_.update());
+  const ActionSet input = actionsOf(owner.input_.update());
+  if (owner.recording_) owner.recording_->tickDrawn(input);
+  return input;
 }
 
 void GameWindow::Hooks::showNotice(const std::string& text) {
+  if (owner.recording_) owner.recording_->noticeShown();
   owner.links_.showNotice(text);
 }
 
 void GameWindow::Hooks::showNoticeModal(const std::string& text) {
+  if (owner.recording_) owner.recording_->noticeShown();
   owner.links_.showNoticeModal(text);
+  if (owner.recording_) owner.recording_->noticeClosed();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "game/frame/frame_hooks.h"
 #include "game/frame/game_images.h"
+#include "game/program/match_recording.h"
 #include "game/rules/match_state.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
@@ -51,6 +52,8 @@ class GameWindow {
   void startLevel(const std::string& levelName, std::int16_t maxKills);
   // The program's end: the frame tick stops and the display is let go.
   void shutDown();
+  // Records every match from the next Start on; none by default.
+  void setRecording(MatchRecording* recording) { recording_ = recording; }
 
   plat::Window& window() { return *window_; }
   plat::Display& display() { return display_; }
@@ -62,6 +65,7 @@ class GameWindow {
   // The tick's drawing over this window's display, with its input and notice.
   struct Hooks final : FrameHooks {
     explicit Hooks(GameWindow& owner);
+    bool canDraw() override;
     ActionSet sampleInput() override;
     void showNotice(const std::string& text) override;
     void showNoticeModal(const std::string& text) override;
@@ -97,6 +101,7 @@ class GameWindow {
   plat::Display display_;
   plat::Input input_;
   Hooks hooks_{*this};
+  MatchRecording* recording_ = nullptr;
 };
 
 }  // namespace game

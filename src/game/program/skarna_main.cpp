@@ -1,25 +1,82 @@
 // skarna: the duel for two at one keyboard. Runs from the folder that holds its levels.
+// Without arguments it plays; --replay FILE shows a recorded match, --verify-replay FILE
+// checks one and needs no display.
 #include <cstdio>
 #include <memory>
 
+#include "game/program/command_line.h"
+#include "game/program/replay_settings.h"
+#include "game/program/replay_viewer.h"
 #include "game/program/skarna_program.h"
+#include "game/replay/replay_check.h"
+#include "game/replay/replay_reader.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/music.h"
 #include "platform/window.h"
 
-int main() {
+namespace {
+
+int play() {
   auto errors = plat::makeSdlErrorBox("skarna");
   try {
     auto windows = plat::makeSdlWindowSystem();
     auto music = plat::makeSdlMusic();
     plat::RealClock clock;
-    game::SkarnaProgram program(*windows, clock, *music, *errors);
+    game::SkarnaProgram program(*windows, clock, *music, *errors,
+                                game::replaySettingsFromEnvironment());
     program.run();
   } catch (const plat::Error& e) {
     errors->show(e.what());
     return 1;
   }
   return 0;
+}
+
+int verify(const std::string& file) {
+  const game::ReplayCheck check = game::checkReplayFile(file);
+  std::fprintf(check.exitCode == 2 ? stderr : stdout, "%s\n", check.line.c_str());
+  return check.exitCode;
+}
+
+int view(const std::string& file) {
+  auto errors = plat::makeSdlErrorBox("skarna");
+  game::Replay replay;
+  try {
+    replay = game::readReplayFile(file);
+  } catch (const game::ReplayError& e) {
+    std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
+    errors->show(file + ": " + e.what());
+    return 2;
+  }
+  try {
+    auto windows = plat::makeSdlWindowSystem();
+    plat::RealClock clock;
+    game::ReplayViewer viewer(*windows, clock, replay,
+                              [&errors](const std::string& message) { errors->show(message); });
+    viewer.run();
+  } catch (const plat::Error& e) {
+    errors->show(e.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const game::CommandLine command = game::parseCommandLine(argc, argv);
+  switch (command.mode) {
+    case game::ProgramMode::Play:
+      return play();
+    case game::ProgramMode::VerifyReplay:
+      return verify(command.file);
+    case game::ProgramMode::ViewReplay:
+      return view(command.file);
+    case game::ProgramMode::Refused:
+      break;
+  }
+  std::fprintf(stderr, "%s\n", command.error.c_str());
+  return 2;
 }

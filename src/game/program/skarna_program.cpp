@@ -5,7 +5,7 @@
 namespace game {
 
 SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                             plat::ErrorBox& errors)
+                             plat::ErrorBox& errors, ReplaySettings replays)
     : loop_(clock, windows.events()) {
   // The game never seeds: every run draws the same sequence from state 0.
   common::seedRandom(0);
@@ -26,6 +26,10 @@ SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, pl
   gameWindow_ =
       std::make_unique<GameWindow>(windows, loop_, music, state_, std::move(links), report);
   notice_ = std::make_unique<KillNotice>(windows, loop_, [this] { gameWindow_->window().close(); });
+  if (!replays.folder.empty()) {
+    recording_ = std::make_unique<MatchRecording>(std::move(replays), clock, report);
+    gameWindow_->setRecording(recording_.get());
+  }
 }
 
 SkarnaProgram::~SkarnaProgram() {

@@ -8,6 +8,8 @@
 #include "game/program/game_window.h"
 #include "game/program/kill_notice.h"
 #include "game/program/level_chooser.h"
+#include "game/program/match_recording.h"
+#include "game/program/replay_settings.h"
 #include "game/rules/match_state.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
@@ -20,8 +22,9 @@ namespace game {
 class SkarnaProgram {
  public:
   // Program entry up to the event loop: the windows are created and the chooser is shown.
+  // Matches are recorded into the replay folder when one is given.
   SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                plat::ErrorBox& errors);
+                plat::ErrorBox& errors, ReplaySettings replays = {});
   ~SkarnaProgram();
   SkarnaProgram(const SkarnaProgram&) = delete;
   SkarnaProgram& operator=(const SkarnaProgram&) = delete;
@@ -34,6 +37,8 @@ class SkarnaProgram {
   LevelChooser& chooser() { return *chooser_; }
   GameWindow& gameWindow() { return *gameWindow_; }
   KillNotice& notice() { return *notice_; }
+  // Null when matches are not recorded.
+  MatchRecording* recording() { return recording_.get(); }
 
  private:
   plat::EventLoop loop_;
@@ -42,6 +47,7 @@ class SkarnaProgram {
   std::unique_ptr<LevelChooser> chooser_;
   std::unique_ptr<GameWindow> gameWindow_;
   std::unique_ptr<KillNotice> notice_;
+  std::unique_ptr<MatchRecording> recording_;
   bool shutDown_ = false;
 };
 

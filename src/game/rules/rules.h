@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/rules/actions.h"
+#include "game/rules/drawn_motion.h"
 #include "game/rules/match_state.h"
 
 namespace game {
@@ -91,5 +92,17 @@ bool checkVictory(const MatchState& state, const NoticeFn& showNotice);
 // True when the proximity markers are drawn: logical positions less than MarkerRange apart on
 // both axes and not the same cell.
 bool markersShown(const MatchState& state);
+
+// Player 1's shake, then player 2's: a gliding figure draws r0 and, when r0 is 1, r1..r4 and
+// is shaken by (r3 - r4, r1 - r2); a figure at rest draws nothing.
+FigureShakes shakeFigures(const MatchState& state);
+
+// One step of the marker animation: the phase grows by 0.1 (kept in single precision) and
+// flips to its negative once past 9.
+float nextArrowPhase(float arrowPhase);
+// How far the arrow's upper end leans left: |phase| rounded to the nearest, ties to even.
+int arrowLean(float arrowPhase);
+// Advances arrowPhase once for player 1's marker and once for player 2's; their leans.
+MarkerLeans swingMarkers(MatchState& state);
 
 }  // namespace game

@@ -33,8 +33,8 @@ void runTick(MatchState& state, TickHooks& hooks) {
   easeShown(state.player2);
   // 14: mine deaths; the notice waits here, and nested ticks may run inside it.
   checkMineDeaths(state, noticeModal);
-  // 15-16: figures and head-up display.
-  hooks.drawFigures(state);
+  // 15-16: figures (their shake drawn here, drawn or not) and head-up display.
+  hooks.drawFigures(state, shakeFigures(state));
   hooks.drawHud(state);
   const std::int16_t score1 = state.player1.score, score2 = state.player2.score;
   // 17-18: energy deaths, then the victory test.
@@ -43,7 +43,7 @@ void runTick(MatchState& state, TickHooks& hooks) {
   if (won && (state.player1.score != score1 || state.player2.score != score2))
     hooks.redrawHud(state);
   // 19-20: markers and the flip.
-  if (markersShown(state)) hooks.drawProximityMarkers(state);
+  if (markersShown(state)) hooks.drawProximityMarkers(state, swingMarkers(state));
   hooks.flip();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/rules/actions.h"
+#include "game/rules/drawn_motion.h"
 #include "game/rules/match_state.h"
 
 namespace game {
@@ -21,15 +22,15 @@ class TickHooks {
   virtual void drawFloor(const MatchState&) {}
   // Inside the lasers (steps 7, 8): one beam segment, item 0 horizontal, 1 vertical.
   virtual void drawBeamSegment(int /*item*/, int /*screenX*/, int /*screenY*/) {}
-  // Step 15: both figures, with their jitter draws.
-  virtual void drawFigures(const MatchState&) {}
+  // Step 15: both figures, shaken as the rules drew it.
+  virtual void drawFigures(const MatchState&, const FigureShakes&) {}
   // Step 16: clear brush, mine warnings, scores, energy bars, canvas release.
   virtual void drawHud(const MatchState&) {}
   // After a victory whose last kill came after step 16: the head-up display drawn again over
   // its own strip, since no later frame would show the final score behind the winner notice.
   virtual void redrawHud(const MatchState&) {}
-  // Step 19: the proximity markers (advances arrowPhase); called only when markersShown.
-  virtual void drawProximityMarkers(MatchState&) {}
+  // Step 19: the proximity markers after the rules swung them; called only when markersShown.
+  virtual void drawProximityMarkers(const MatchState&, const MarkerLeans&) {}
   // Step 20.
   virtual void flip() {}
   // The kill notice: shown without waiting, or waiting until it has closed.

@@ -1,0 +1,94 @@
+#pragma once
+// skarna --replay FILE: a recorded match shown full screen through the game's own frame code.
+// The kill notices appear over the arena and hold the match about as long as they held it
+// when it was played, without taking the viewer's keys. Space pauses, Up and Down double or
+// halve the speed (0.25x to 8x), Left and Right jump 10 s back or ahead from snapshots taken
+// in a first headless pass, Escape ends. A thin bar below the arena shows where the match
+// stands, its length and the speed.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/frame/frame_hooks.h"
+#include "game/frame/game_images.h"
+#include "game/replay/replay_format.h"
+#include "game/replay/resimulation.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/event_loop.h"
+#include "platform/window.h"
+
+namespace game {
+
+constexpr std::uint64_t SnapshotPeriod = 500;  // ticks between two seek snapshots
+constexpr std::uint64_t SeekTicks = 1000;      // 10 s of match time
+constexpr double SlowestSpeed = 0.25, FastestSpeed = 8.0;
+// A kill notice holds the match this many ticks of match time; "KILLED" shows from halfway.
+constexpr double NoticeHoldTicks = 100;
+// The strip below the arena that the bar takes.
+constexpr int BarTop = 576;
+
+class ReplayViewer {
+ public:
+  using Report = std::function<void(const std::string&)>;
+
+  // Runs the first pass, creates the window and shows the first frame's place. Keeps a
+  // reference to the replay.
+  ReplayViewer(plat::WindowSystem& windows, plat::Clock& clock, const Replay& replay,
+               Report report);
+  ~ReplayViewer();
+  ReplayViewer(const ReplayViewer&) = delete;
+  ReplayViewer& operator=(const ReplayViewer&) = delete;
+
+  // Until Escape or the window's close.
+  void run();
+
+  plat::EventLoop& loop() { return loop_; }
+  plat::Window& window() { return *window_; }
+  std::uint64_t tick() const { return run_.tick(); }
+  std::uint64_t length() const { return length_; }
+  double speed() const { return speed_; }
+  bool paused() const { return paused_; }
+  const std::string& noticeText() const { return notice_; }
+  const MatchState& state() const { return run_.state(); }
+
+ private:
+  // The game's frame code, presenting once per viewer frame rather than once per tick.
+  struct Hooks final : FrameHooks {
+    using FrameHooks::FrameHooks;
+    ActionSet sampleInput() override { return {}; }
+    void flip() override {}
+    void showNotice(const std::string&) override {}
+    void showNoticeModal(const std::string&) override {}
+  };
+
+  void firstPass();
+  void frame();
+  void keyDown(const plat::KeyEvent& key);
+  void seek(std::int64_t target);
+  void noticeShown(const std::string& text);
+  void present();
+  void drawNotice(plat::Canvas& canvas);
+  void drawBar(plat::Canvas& canvas);
+
+  plat::EventLoop loop_;
+  std::unique_ptr<plat::Window> window_;
+  GameImages images_;
+  plat::Display display_;
+  Hooks hooks_;
+  Resimulation run_;
+  std::vector<ResimulationSnapshot> snapshots_;
+  std::uint64_t length_ = 0;
+  ResimulationStatus outcome_ = ResimulationStatus::Running;
+  double speed_ = 1.0;
+  double budget_ = 0.0;
+  bool paused_ = false;
+  bool quiet_ = false;
+  std::string notice_;
+  double noticeAge_ = 0.0;
+  bool noticeHolds_ = false;
+};
+
+}  // namespace game

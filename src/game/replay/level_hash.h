@@ -1,0 +1,12 @@
+#pragma once
+// The level a replay was played on, told by its files: XXH3 64-bit over the picture's bytes
+// followed by the grid text's.
+#include <cstdint>
+#include <string>
+
+namespace game {
+
+// 0 when either file cannot be read.
+std::uint64_t levelHash(const std::string& picturePath, const std::string& gridPath);
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+// The replay file format, version 1 (docs/replay-format.md): the magic word, the record tags,
+// and the file's contents as read into memory.
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/rules/match_state.h"
+
+namespace game {
+
+inline constexpr std::array<std::uint8_t, 8> ReplayMagic = {'S', 'K', 'R', 'E', 'P', 'L', 'A', 'Y'};
+constexpr std::uint16_t ReplayFormatVersion = 1;
+inline const std::string ReplayExtension = ".skreplay";
+
+// A state hash is written before every tick whose index is a multiple of this.
+constexpr std::uint32_t CheckpointPeriod = 100;
+
+// How a match's ticks relate to its kill notices. A local match nests the ticks that run while
+// a modal notice is up inside the tick that opened it.
+enum class MatchKind : std::uint8_t { Local = 0 };
+
+enum class RecordTag : std::uint8_t {
+  Ticks = 1,         // u16 input, varint count: ticks in a row that drew, each with this input
+  UndrawnTicks = 2,  // varint count: ticks whose display could not draw (count and refill only)
+  NoticeClosed = 3,  // the modal notice opened by the running tick has closed; that tick resumes
+  Checkpoint = 4,    // varint tick index, u64 hash: the state before that tick starts
+  End = 5,           // varint ticks, u64 final hash, u8 ending, u8 winners
+};
+
+enum class MatchEnding : std::uint8_t { Escape = 1, ProgramEnd = 2 };
+// Winner bits of the closing record.
+constexpr std::uint8_t Player1Won = 1, Player2Won = 2;
+
+struct ReplayHeader {
+  MatchKind kind = MatchKind::Local;
+  std::string programVersion;
+  std::string levelName;
+  std::uint64_t levelHash = 0;  // of the level's .bmp then .txt bytes; 0 when unreadable
+  std::int64_t startTime = 0;   // seconds since 1970, UTC
+  std::int16_t maxKills = 0;
+  std::uint32_t generator = 0;  // the pseudo-random generator's state at the start
+  MatchState start;
+};
+
+struct ReplayRecord {
+  RecordTag tag;
+  std::uint16_t input = 0;  // Ticks
+  std::uint32_t count = 0;  // Ticks, UndrawnTicks; tick index of a Checkpoint; ticks of End
+  std::uint64_t hash = 0;   // Checkpoint, End
+  MatchEnding ending = MatchEnding::Escape;  // End
+  std::uint8_t winners = 0;                  // End
+};
+
+struct Replay {
+  ReplayHeader header;
+  std::vector<ReplayRecord> records;
+  // The records end with End; a replay of a killed program ends earlier.
+  bool complete = false;
+  std::uint64_t tickTotal = 0;  // ticks in the records
+  // The records stop early at a record that makes no sense; what was read before it stays.
+  bool damaged = false;
+  std::string damage;
+};
+
+// A file that cannot be read as a replay at all: not one, cut short, or of an unknown version.
+class ReplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace game

@@ -65,11 +65,16 @@ TEST(HostAndPort, ReadsWhatPlayersType) {
     int port;  // 0: refused
   };
   const Case cases[] = {
-      {"127.0.0.1", "127.0.0.1", DefaultPort}, {"example.org:7000", "example.org", 7000},
-      {"[::1]:9", "::1", 9},                   {"::1", "::1", DefaultPort},
-      {"[fe80::1]", "fe80::1", DefaultPort},   {"host:0", nullptr, 0},
-      {"host:65536", nullptr, 0},              {"host:x1", nullptr, 0},
-      {":80", nullptr, 0},                     {"host:", nullptr, 0},
+      {"127.0.0.1", "127.0.0.1", DefaultPort},
+      {"example.org:7000", "example.org", 7000},
+      {"[::1]:9", "::1", 9},
+      {"::1", "::1", DefaultPort},
+      {"[fe80::1]", "fe80::1", DefaultPort},
+      {"host:0", nullptr, 0},
+      {"host:65536", nullptr, 0},
+      {"host:x1", nullptr, 0},
+      {":80", nullptr, 0},
+      {"host:", nullptr, 0},
   };
   for (const Case& c : cases) {
     if (c.port == 0) {

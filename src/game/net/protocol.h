@@ -18,7 +18,7 @@ constexpr std::uint16_t ProtocolVersion = 1;
 // Texts (names, reasons, level names) are cut to this many bytes.
 constexpr std::size_t MaxTextBytes = 64;
 // A level file travels in parts of at most this many bytes.
-constexpr std::size_t LevelPartBytes = 1024;
+constexpr std::size_t LevelPartBytes = 32 * 1024;
 
 // Joiner to host, first: who asks to play.
 struct HelloMessage {

@@ -13,6 +13,7 @@
 #include <cassert>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,6 +33,7 @@ class Rollback {
   Rollback(State start, ActionSet localActions, RollbackConfig config = {})
       : config_(config), localMask_(localActions), current_(std::move(start)) {
     confirmedState_ = current_;
+    newestBefore_ = current_;
     // The first ticks come before any sampled input: nobody acts in them, on either side.
     for (int t = 0; t < config_.inputDelay; ++t) localInputs_.push_back({});
   }
@@ -42,6 +44,10 @@ class Rollback {
   int confirmedTick() const { return confirmed_; }
   const State& state() const { return current_; }
   const State& confirmedState() const { return confirmedState_; }
+  // The newest tick as it last ran, to run it once more with drawing: the state before it and
+  // both players' input (on the guess for the other side, where that is still one).
+  const State& stateBeforeNewest() const { return newestBefore_; }
+  ActionSet newestInput() const { return newestInput_; }
   // Ticks that were run again at the last rollback (0 when the guesses held).
   int lastRollbackDepth() const { return lastRollback_; }
 
@@ -57,7 +63,9 @@ class Rollback {
     snapshots_.push_back(current_);
     const ActionSet remote = predictedRemote(tick_);
     usedRemote_.push_back(remote);
-    current_.step(combine(localInputAt(tick_), remote));
+    newestBefore_ = current_;
+    newestInput_ = combine(localInputAt(tick_), remote);
+    current_.step(newestInput_);
     ++tick_;
     confirm();
   }
@@ -95,6 +103,20 @@ class Rollback {
     return hashes_[std::size_t(t - firstHash_)];
   }
   int firstHashKept() const { return firstHash_; }
+
+  // Changes every state this side holds, as a fault in memory would: for tests of the check that
+  // both sides still play the same match.
+  template <class Change>
+  void alterEverywhere(Change change) {
+    change(current_);
+    change(confirmedState_);
+    change(newestBefore_);
+    for (State& s : snapshots_) change(s);
+  }
+
+  // Told of every tick as it is confirmed, in order: the state before it, its input (both
+  // players'), the state after it. What a confirmed tick did can no longer change.
+  std::function<void(const State& before, ActionSet input, const State& after)> onConfirmed;
 
   // Forgets what the other side has acknowledged or no longer needs.
   void forgetLocalBefore(int t) {
@@ -139,7 +161,9 @@ class Rollback {
       snapshotAt(t) = current_;
       const ActionSet remote = predictedRemote(t);
       usedRemoteAt(t) = remote;
-      current_.step(combine(localInputAt(t), remote));
+      newestBefore_ = current_;
+      newestInput_ = combine(localInputAt(t), remote);
+      current_.step(newestInput_);
     }
     lastRollback_ = tick_ - wrong;
   }
@@ -149,12 +173,15 @@ class Rollback {
     const int until = std::min(remoteKnownUntil(), tick_);
     while (confirmed_ < until) {
       hashes_.push_back(confirmedState_.hash());
+      const ActionSet input = combine(localInputAt(confirmed_), remoteInputAt(confirmed_));
       ++confirmed_;
       snapshots_.pop_front();
       usedRemote_.pop_front();
+      State before = std::move(confirmedState_);
       confirmedState_ = confirmed_ < tick_ ? snapshots_.front() : current_;
       remoteInputs_.pop_front();
       ++firstRemote_;
+      if (onConfirmed) onConfirmed(before, input, confirmedState_);
     }
   }
 
@@ -165,6 +192,8 @@ class Rollback {
   RollbackConfig config_;
   ActionSet localMask_;
   State current_;
+  State newestBefore_;
+  ActionSet newestInput_;
   State confirmedState_;
   int tick_ = 0;
   int confirmed_ = 0;

@@ -69,9 +69,9 @@ class UdpEndpoint final : public UdpHost {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
     const bool reliable = delivery == Delivery::Reliable;
-    ENetPacket* p = enet_packet_create(packet.data(), packet.size(),
-                                       reliable ? ENET_PACKET_FLAG_RELIABLE
-                                                : ENET_PACKET_FLAG_UNSEQUENCED);
+    ENetPacket* p =
+        enet_packet_create(packet.data(), packet.size(),
+                           reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
     if (p == nullptr) return;
     if (enet_peer_send(it->second, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
   }

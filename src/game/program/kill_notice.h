@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/rules/rules.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
 #include "platform/window.h"
@@ -15,7 +16,6 @@ namespace game {
 
 constexpr plat::Millis NoticePause = 500;
 constexpr plat::Millis PauseTimerInterval = 1;
-inline const std::string KilledSuffix = "KILLED";
 
 class KillNotice {
  public:

@@ -5,7 +5,10 @@
 namespace game {
 
 void ByteWriter::unsignedField(std::uint64_t v, int width) {
-  for (int i = 0; i < width; ++i) bytes.push_back(std::uint8_t(v >> (8 * i)));
+  const std::size_t at = bytes.size();
+  bytes.resize(at + std::size_t(width));
+  std::uint8_t* out = bytes.data() + at;
+  for (int i = 0; i < width; ++i) out[i] = std::uint8_t(v >> (8 * i));
 }
 
 void ByteWriter::varint(std::uint64_t v) {

@@ -37,6 +37,8 @@ inline const std::string Player1DiedText = "Player1 ...";
 inline const std::string Player2DiedText = "Player2 ...";
 inline const std::string Player1WonText = "PLAYER 1 WON";
 inline const std::string Player2WonText = "PLAYER 2 WON";
+// Appended to a kill text halfway through its notice.
+inline const std::string KilledSuffix = "KILLED";
 
 // One beam segment to draw: image item, screen x, screen y of its top-left corner.
 using SegmentFn = std::function<void(int item, int screenX, int screenY)>;

@@ -1,0 +1,430 @@
+#include "game/net/duel_session.h"
+
+#include <xxhash.h>
+
+#include <algorithm>
+
+#include "game/replay/match_bytes.h"
+#include "platform/errors.h"
+
+namespace game {
+namespace {
+
+constexpr std::uint16_t Player1Bits = 0x007F;  // Player1Up .. Player1Teleport
+constexpr std::uint16_t Player2Bits = 0x3F80;  // Player2Up .. Player2Teleport
+constexpr int ActionsPerPlayer = 7;
+// Confirmed hashes sent again in the next packets, so that a lost packet loses no check.
+constexpr int HashesRepeated = 4;
+// Hashes of the other side kept for comparing, and of this side for answering.
+constexpr int HashesKept = 512;
+// The other side's tick counts as level with ours within this many ticks.
+constexpr int LevelWithin = 2;
+
+std::vector<std::uint8_t> startStateBytes(const MatchState& start, std::uint32_t generator) {
+  ByteWriter out;
+  writeMatchState(out, start);
+  out.u32(generator);
+  return std::move(out.bytes);
+}
+
+std::optional<NetMatch> readStartState(const std::vector<std::uint8_t>& bytes) {
+  try {
+    ByteReader in(bytes);
+    NetMatch match;
+    match.match = readMatchState(in);
+    match.generator = in.u32();
+    if (!in.atEnd()) return std::nullopt;
+    return match;
+  } catch (const ReplayError&) {
+    return std::nullopt;
+  } catch (const ByteReader::ShortRead&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+std::uint64_t levelBytesHash(const std::vector<std::uint8_t>& picture,
+                             const std::vector<std::uint8_t>& grid) {
+  XXH3_state_t* state = XXH3_createState();
+  XXH3_64bits_reset(state);
+  XXH3_64bits_update(state, picture.data(), picture.size());
+  XXH3_64bits_update(state, grid.data(), grid.size());
+  const std::uint64_t hash = XXH3_64bits_digest(state);
+  XXH3_freeState(state);
+  return hash;
+}
+
+ActionSet actionsOfPlayer(ActionSet held, int player) {
+  const std::uint16_t both = std::uint16_t((held.bits() | held.bits() >> ActionsPerPlayer) &
+                                           Player1Bits);
+  return ActionSet(std::uint16_t(player == 1 ? both : both << ActionsPerPlayer));
+}
+
+DuelSession::DuelSession(Endpoint& endpoint, std::string playerName, DuelOffer offer)
+    : endpoint_(endpoint),
+      host_(true),
+      name_(std::move(playerName)),
+      phase_(DuelPhase::WaitingForPlayer),
+      offer_(std::move(offer)) {
+  levelName_ = offer_.levelName;
+  maxKills_ = offer_.maxKills;
+  offer_.start.maxKills = offer_.maxKills;
+  start_.match = offer_.start;
+  start_.generator = offer_.generator;
+}
+
+DuelSession::DuelSession(Endpoint& endpoint, std::string playerName, JoinerLevels levels)
+    : endpoint_(endpoint),
+      host_(false),
+      name_(std::move(playerName)),
+      phase_(DuelPhase::Connecting),
+      levels_(std::move(levels)) {}
+
+const NetMatch& DuelSession::match() const {
+  return rollback_ ? rollback_->state() : start_;
+}
+const NetMatch& DuelSession::stateBeforeNewestTick() const {
+  return rollback_ ? rollback_->stateBeforeNewest() : start_;
+}
+ActionSet DuelSession::newestTickInput() const {
+  return rollback_ ? rollback_->newestInput() : ActionSet{};
+}
+const NetMatch& DuelSession::confirmedMatch() const {
+  return rollback_ ? rollback_->confirmedState() : start_;
+}
+int DuelSession::confirmedTick() const {
+  return rollback_ ? rollback_->confirmedTick() : 0;
+}
+int DuelSession::rollbackDepth() const {
+  return rollback_ ? rollback_->lastRollbackDepth() : 0;
+}
+
+void DuelSession::send(PeerId peer, const Message& message, Delivery delivery) {
+  std::vector<std::uint8_t> bytes = encodeMessage(message);
+  bytesSent_ += std::int64_t(bytes.size());
+  endpoint_.send(peer, std::move(bytes), delivery);
+}
+
+void DuelSession::end(std::string why) {
+  if (phase_ == DuelPhase::Ended) return;
+  phase_ = DuelPhase::Ended;
+  message_ = std::move(why);
+  if (peer_) endpoint_.disconnect(*peer_);
+}
+
+void DuelSession::leave() {
+  if (phase_ != DuelPhase::Playing) {
+    if (peer_) send(*peer_, LeaveMessage{LeaveReason::Escape, 0}, Delivery::Reliable);
+    end("You left the match.");
+    return;
+  }
+  const int last = rollback_->localKnownUntil();
+  send(*peer_, LeaveMessage{LeaveReason::Escape, last}, Delivery::Reliable);
+  endAt(last, "You left the match.", lastNow_);
+}
+
+void DuelSession::finish() {
+  if (phase_ != DuelPhase::Playing) {
+    end({});
+    return;
+  }
+  const int last = rollback_->localKnownUntil();
+  send(*peer_, LeaveMessage{LeaveReason::Finished, last}, Delivery::Reliable);
+  endAt(last, {}, lastNow_);
+}
+
+void DuelSession::endAt(int tick, std::string why, std::int64_t now) {
+  if (endTick_ && *endTick_ <= tick) return;
+  if (!endTick_) endingSince_ = now;
+  endTick_ = tick;
+  endWhy_ = std::move(why);
+}
+
+void DuelSession::update(std::int64_t now, ActionSet held) {
+  tickRan_ = false;
+  lastNow_ = now;
+  for (const NetEvent& event : endpoint_.service()) {
+    if (phase_ == DuelPhase::Ended) break;
+    handle(event, now);
+  }
+  if (phase_ == DuelPhase::Playing) play(now, held);
+}
+
+void DuelSession::handle(const NetEvent& event, std::int64_t now) {
+  switch (event.kind) {
+    case NetEvent::Kind::Connected:
+      if (!host_) {
+        peer_ = event.peer;
+        phase_ = DuelPhase::Handshaking;
+        lastHeard_ = now;
+        send(event.peer, HelloMessage{ProtocolVersion, SKARNA_VERSION, name_}, Delivery::Reliable);
+      } else if (peer_) {
+        // One match at a time: a second player is told and let go.
+        send(event.peer, RefusedMessage{"the host is already playing a match"},
+             Delivery::Reliable);
+        endpoint_.disconnect(event.peer);
+      } else {
+        peer_ = event.peer;
+        phase_ = DuelPhase::Handshaking;
+      }
+      return;
+    case NetEvent::Kind::Disconnected:
+      if (!host_ && phase_ == DuelPhase::Connecting) {
+        end("No host answered.");
+        return;
+      }
+      if (!peer_ || event.peer != *peer_) return;
+      if (host_ && phase_ != DuelPhase::Playing) {
+        // The player who was joining went away: wait for the next one.
+        peer_.reset();
+        phase_ = DuelPhase::WaitingForPlayer;
+        return;
+      }
+      peer_.reset();
+      if (endTick_)
+        end(endWhy_);
+      else if (phase_ == DuelPhase::Connecting)
+        end("No host answered.");
+      else if (phase_ == DuelPhase::Playing)
+        end(match().over ? std::string() : "The other player left.");
+      else
+        end("The host closed the connection.");
+      return;
+    case NetEvent::Kind::Received:
+      if (const std::optional<Message> message = decodeMessage(event.packet))
+        received(event.peer, *message, now);
+      return;
+  }
+}
+
+void DuelSession::received(PeerId peer, const Message& message, std::int64_t now) {
+  if (!peer_ || peer != *peer_) return;
+  lastHeard_ = now;
+  if (const auto* leave = std::get_if<LeaveMessage>(&message)) {
+    const std::string who = otherName_.empty() ? std::string("The other player") : otherName_;
+    if (leave->reason == LeaveReason::OutOfSync) {
+      end("Out of sync at tick " + std::to_string(leave->tick) + ".");
+      return;
+    }
+    std::string why = leave->reason == LeaveReason::Finished ? std::string()
+                                                             : who + " left the match.";
+    if (phase_ == DuelPhase::Playing)
+      endAt(leave->tick, std::move(why), now);
+    else
+      end(std::move(why));
+    return;
+  }
+  if (const auto* refused = std::get_if<RefusedMessage>(&message)) {
+    end(host_ ? "The other player refused the match: " + refused->reason + "."
+              : "The host refused: " + refused->reason + ".");
+    return;
+  }
+  if (const auto* m = std::get_if<InputsMessage>(&message)) {
+    if (phase_ == DuelPhase::Playing) inputs(*m, now);
+    return;
+  }
+  if (host_)
+    hostReceived(peer, message);
+  else
+    joinerReceived(message);
+  if (phase_ != DuelPhase::Ended && host_ && std::holds_alternative<ReadyMessage>(message))
+    startMatch(now);
+}
+
+void DuelSession::hostReceived(PeerId peer, const Message& message) {
+  if (const auto* hello = std::get_if<HelloMessage>(&message)) {
+    if (hello->protocol != ProtocolVersion) {
+      send(peer,
+           RefusedMessage{"it runs version " + std::string(SKARNA_VERSION) + " (protocol " +
+                          std::to_string(ProtocolVersion) + "), this program another (protocol " +
+                          std::to_string(hello->protocol) + ")"},
+           Delivery::Reliable);
+      endpoint_.disconnect(peer);
+      peer_.reset();
+      phase_ = DuelPhase::WaitingForPlayer;
+      message_ = "A player with another version of the game (" + hello->program +
+                 ") tried to join.";
+      return;
+    }
+    otherName_ = hello->name;
+    send(peer,
+         WelcomeMessage{name_, offer_.levelName, offer_.levelHash, offer_.maxKills,
+                        startStateBytes(offer_.start, offer_.generator)},
+         Delivery::Reliable);
+    return;
+  }
+  if (std::holds_alternative<LevelRequestMessage>(message)) {
+    const std::vector<std::uint8_t>* files[2] = {&offer_.picture, &offer_.grid};
+    for (std::uint8_t file = 0; file < 2; ++file) {
+      const auto& bytes = *files[file];
+      std::size_t offset = 0;
+      do {
+        const std::size_t n = std::min(LevelPartBytes, bytes.size() - offset);
+        send(peer,
+             LevelPartMessage{file, std::uint32_t(offset), std::uint32_t(bytes.size()),
+                              {bytes.begin() + std::ptrdiff_t(offset),
+                               bytes.begin() + std::ptrdiff_t(offset + n)}},
+             Delivery::Reliable);
+        offset += n;
+      } while (offset < bytes.size());
+    }
+  }
+}
+
+void DuelSession::joinerReceived(const Message& message) {
+  if (const auto* welcome = std::get_if<WelcomeMessage>(&message)) {
+    const std::optional<NetMatch> start = readStartState(welcome->startState);
+    if (!start || welcome->maxKills < 1 || start->match.maxKills != welcome->maxKills) {
+      send(*peer_, RefusedMessage{"its match could not be read"}, Delivery::Reliable);
+      end("The host's match could not be read.");
+      return;
+    }
+    otherName_ = welcome->hostName;
+    levelName_ = welcome->levelName;
+    maxKills_ = welcome->maxKills;
+    start_ = *start;
+    offer_.levelHash = welcome->levelHash;
+    levelPath_ = levels_.find ? levels_.find(levelName_, welcome->levelHash) : std::string();
+    if (levelPath_.empty()) {
+      phase_ = DuelPhase::FetchingLevel;
+      send(*peer_, LevelRequestMessage{}, Delivery::Reliable);
+    } else {
+      send(*peer_, ReadyMessage{}, Delivery::Reliable);
+    }
+    return;
+  }
+  if (const auto* part = std::get_if<LevelPartMessage>(&message)) {
+    if (phase_ == DuelPhase::FetchingLevel) levelPart(*part);
+    return;
+  }
+  if (std::holds_alternative<StartMessage>(message) && phase_ == DuelPhase::Handshaking) {
+    startMatch(lastHeard_);
+  }
+}
+
+void DuelSession::levelPart(const LevelPartMessage& part) {
+  // A level larger than any picture of 713 x 552 and its grid would be is refused.
+  constexpr std::uint32_t largestFile = 4 * 1024 * 1024;
+  std::vector<std::uint8_t>& file = parts_[part.file];
+  if (part.total > largestFile || part.offset != file.size() ||
+      part.offset + part.bytes.size() > part.total) {
+    send(*peer_, RefusedMessage{"its level did not arrive whole"}, Delivery::Reliable);
+    end("The host's level did not arrive whole.");
+    return;
+  }
+  file.insert(file.end(), part.bytes.begin(), part.bytes.end());
+  if (part.file != 1 || file.size() != part.total) return;
+  // The grid comes last: the level is whole.
+  if (levelBytesHash(parts_[0], parts_[1]) != offer_.levelHash) {
+    send(*peer_, RefusedMessage{"its level arrived damaged"}, Delivery::Reliable);
+    end("The host's level arrived damaged.");
+    return;
+  }
+  try {
+    levelPath_ = levels_.keep(levelName_, offer_.levelHash, parts_[0], parts_[1]);
+  } catch (const plat::Error& e) {
+    send(*peer_, RefusedMessage{"its level could not be kept"}, Delivery::Reliable);
+    end(std::string("The host's level could not be kept: ") + e.what());
+    return;
+  }
+  phase_ = DuelPhase::Handshaking;
+  send(*peer_, ReadyMessage{}, Delivery::Reliable);
+}
+
+void DuelSession::startMatch(std::int64_t now) {
+  if (host_) {
+    levelPath_ = offer_.levelName;
+    send(*peer_, StartMessage{}, Delivery::Reliable);
+  }
+  phase_ = DuelPhase::Playing;
+  lastHeard_ = now;
+  theirTickAt_ = now;
+  rollback_.emplace(start_, ActionSet(host_ ? Player1Bits : Player2Bits));
+  rollback_->onConfirmed = [this](const NetMatch& before, ActionSet input, const NetMatch& after) {
+    const int tick = confirmedCount_++;
+    // Ticks past the agreed end are run by one side and not the other: they are no part of it.
+    if (onConfirmed && (!endTick_ || tick < *endTick_)) onConfirmed(before, input, after);
+  };
+}
+
+void DuelSession::inputs(const InputsMessage& m, std::int64_t now) {
+  rollback_->receiveRemote(m.firstTick, m.inputs);
+  acknowledged_ = std::max(acknowledged_, m.acknowledged);
+  rollback_->forgetLocalBefore(acknowledged_);
+  for (std::size_t i = 0; i < m.hashes.size(); ++i)
+    theirHashes_[m.firstHashTick + int(i)] = m.hashes[i];
+  while (theirHashes_.size() > std::size_t(HashesKept)) theirHashes_.erase(theirHashes_.begin());
+  if (m.senderTick >= theirTick_) {
+    theirTick_ = m.senderTick;
+    theirTickAt_ = now;
+  }
+  if (m.pingStamp != 0) theirPing_ = m.pingStamp;
+  if (m.pongStamp != 0) pingMs_ = int(std::uint32_t(now) - m.pongStamp);
+  compareHashes();
+}
+
+void DuelSession::compareHashes() {
+  for (auto it = theirHashes_.begin(); it != theirHashes_.end();) {
+    const std::optional<std::uint64_t> ours = rollback_->confirmedHash(it->first);
+    if (!ours) {
+      // Not confirmed here yet, or long forgotten.
+      if (it->first < rollback_->firstHashKept()) {
+        it = theirHashes_.erase(it);
+        continue;
+      }
+      ++it;
+      continue;
+    }
+    if (*ours != it->second) {
+      const int tick = it->first;
+      send(*peer_, LeaveMessage{LeaveReason::OutOfSync, tick}, Delivery::Reliable);
+      end("Out of sync at tick " + std::to_string(tick) + ".");
+      return;
+    }
+    it = theirHashes_.erase(it);
+  }
+}
+
+void DuelSession::play(std::int64_t now, ActionSet held) {
+  waiting_ = now - lastHeard_ > WaitingAfterMs;
+  if (now - lastHeard_ > GoneAfterMs) {
+    end(endTick_ ? endWhy_ : match().over ? std::string() : "The other player left.");
+    return;
+  }
+  if (endTick_ && (rollback_->confirmedTick() >= *endTick_ || now - endingSince_ > EndingAtMostMs)) {
+    end(endWhy_);
+    return;
+  }
+  // After leaving, this side's actions no longer count: only the ticks up to the end are played.
+  if (endTick_) held = {};
+  if (rollback_->canAdvance() && !(endTick_ && rollback_->tick() >= *endTick_ + 1)) {
+    rollback_->advance(actionsOfPlayer(held, player()));
+    tickRan_ = true;
+    compareHashes();
+    if (phase_ == DuelPhase::Ended) return;
+  }
+  // The other side's tick now, as far as its last packet tells: ahead by more than a tick or
+  // two, this side slows down a millisecond a tick until they are level.
+  const int theirsNow = theirTick_ + int((now - theirTickAt_ + pingMs_ / 2) / 10);
+  ahead_ = rollback_->tick() > theirsNow + LevelWithin;
+  sendInputs(now);
+  rollback_->forgetHashesBefore(rollback_->confirmedTick() - HashesKept);
+}
+
+void DuelSession::sendInputs(std::int64_t now) {
+  InputsMessage m;
+  m.firstTick = acknowledged_;
+  m.inputs = rollback_->localInputsFrom(acknowledged_);
+  m.acknowledged = rollback_->remoteKnownUntil();
+  m.senderTick = rollback_->tick();
+  m.firstHashTick = std::max(hashesSentUntil_ - HashesRepeated, rollback_->firstHashKept());
+  for (int t = m.firstHashTick; t < rollback_->confirmedTick(); ++t)
+    if (const auto hash = rollback_->confirmedHash(t)) m.hashes.push_back(*hash);
+  hashesSentUntil_ = rollback_->confirmedTick();
+  m.pingStamp = std::uint32_t(now) | 1;  // never 0, which means "none"
+  m.pongStamp = theirPing_;
+  send(*peer_, m, Delivery::Unreliable);
+}
+
+}  // namespace game

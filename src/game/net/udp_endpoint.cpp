@@ -1,0 +1,159 @@
+#include "game/net/udp_endpoint.h"
+
+#include <enet/enet.h>
+
+#include <map>
+
+#include "platform/errors.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t Channels = 2;  // 0 reliable, 1 unreliable
+// ENet gives up on a silent peer after this long; the match itself notices sooner.
+constexpr enet_uint32 PeerTimeoutMs = 10000;
+constexpr enet_uint32 ConnectTimeoutMs = 5000;
+
+void startEnet() {
+  static const bool started = enet_initialize() == 0;
+  if (!started) throw plat::Error("Cannot start the network.");
+}
+
+class UdpEndpoint final : public UdpHost {
+ public:
+  explicit UdpEndpoint(ENetHost* host) : host_(host) {}
+  std::uint16_t port() const override { return host_->address.port; }
+  ~UdpEndpoint() override {
+    // A last flush so that a goodbye sent just before still leaves the machine.
+    enet_host_flush(host_);
+    enet_host_destroy(host_);
+  }
+
+  ENetPeer* connect(const ENetAddress& address) {
+    ENetPeer* peer = enet_host_connect(host_, &address, Channels, 0);
+    if (peer == nullptr) throw plat::Error("Cannot open a connection.");
+    enet_peer_timeout(peer, 0, ConnectTimeoutMs, PeerTimeoutMs);
+    remember(peer);
+    return peer;
+  }
+
+  std::vector<NetEvent> service() override {
+    std::vector<NetEvent> events;
+    ENetEvent e;
+    while (enet_host_service(host_, &e, 0) > 0) {
+      switch (e.type) {
+        case ENET_EVENT_TYPE_CONNECT:
+          enet_peer_timeout(e.peer, 0, ConnectTimeoutMs, PeerTimeoutMs);
+          events.push_back({NetEvent::Kind::Connected, remember(e.peer), {}});
+          break;
+        case ENET_EVENT_TYPE_RECEIVE: {
+          const auto* data = e.packet->data;
+          events.push_back(
+              {NetEvent::Kind::Received, idOf(e.peer), {data, data + e.packet->dataLength}});
+          enet_packet_destroy(e.packet);
+          break;
+        }
+        case ENET_EVENT_TYPE_DISCONNECT:
+          events.push_back({NetEvent::Kind::Disconnected, idOf(e.peer), {}});
+          forget(e.peer);
+          break;
+        case ENET_EVENT_TYPE_NONE:
+          break;
+      }
+    }
+    enet_host_flush(host_);
+    return events;
+  }
+
+  void send(PeerId peer, std::vector<std::uint8_t> packet, Delivery delivery) override {
+    auto it = peers_.find(peer);
+    if (it == peers_.end()) return;
+    const bool reliable = delivery == Delivery::Reliable;
+    ENetPacket* p =
+        enet_packet_create(packet.data(), packet.size(),
+                           reliable ? ENET_PACKET_FLAG_RELIABLE : ENET_PACKET_FLAG_UNSEQUENCED);
+    if (p == nullptr) return;
+    if (enet_peer_send(it->second, reliable ? 0 : 1, p) != 0) enet_packet_destroy(p);
+  }
+
+  void disconnect(PeerId peer) override {
+    auto it = peers_.find(peer);
+    if (it == peers_.end()) return;
+    enet_peer_disconnect_later(it->second, 0);
+    enet_host_flush(host_);
+  }
+
+ private:
+  PeerId remember(ENetPeer* peer) {
+    const PeerId id = nextId_++;
+    peer->data = reinterpret_cast<void*>(std::intptr_t(id));
+    peers_[id] = peer;
+    return id;
+  }
+  static PeerId idOf(ENetPeer* peer) { return PeerId(reinterpret_cast<std::intptr_t>(peer->data)); }
+  void forget(ENetPeer* peer) { peers_.erase(idOf(peer)); }
+
+  ENetHost* host_;
+  std::map<PeerId, ENetPeer*> peers_;
+  PeerId nextId_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<UdpHost> listenUdp(std::uint16_t port) {
+  startEnet();
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = port;
+  // Room for one player and one more, who is told that the match is full.
+  ENetHost* host = enet_host_create(&address, 2, Channels, 0, 0);
+  if (host == nullptr)
+    throw plat::Error("Cannot listen on port " + std::to_string(port) + ": it may be taken.");
+  return std::make_unique<UdpEndpoint>(host);
+}
+
+std::unique_ptr<Endpoint> connectUdp(const std::string& hostName, std::uint16_t port) {
+  startEnet();
+  ENetAddress address{};
+  if (enet_address_set_host(&address, hostName.c_str()) != 0)
+    throw plat::Error("Cannot find the host " + hostName + ".");
+  address.port = port;
+  ENetHost* host = enet_host_create(nullptr, 1, Channels, 0, 0);
+  if (host == nullptr) throw plat::Error("Cannot start the network.");
+  auto endpoint = std::make_unique<UdpEndpoint>(host);
+  endpoint->connect(address);
+  return endpoint;
+}
+
+HostAndPort parseHostAndPort(const std::string& text) {
+  HostAndPort result;
+  std::string portText;
+  if (!text.empty() && text.front() == '[') {
+    const auto close = text.find(']');
+    if (close == std::string::npos) throw plat::Error("'" + text + "' is not a host.");
+    result.host = text.substr(1, close - 1);
+    if (close + 1 < text.size()) {
+      if (text[close + 1] != ':') throw plat::Error("'" + text + "' is not a host.");
+      portText = text.substr(close + 2);
+    }
+  } else if (const auto colon = text.find(':');
+             colon != std::string::npos && text.find(':', colon + 1) == std::string::npos) {
+    result.host = text.substr(0, colon);
+    portText = text.substr(colon + 1);
+  } else {
+    result.host = text;  // a bare IPv6 address has several colons and no port
+  }
+  if (result.host.empty()) throw plat::Error("'" + text + "' names no host.");
+  if (!portText.empty() || (text.size() > 0 && text.back() == ':')) {
+    long port = 0;
+    bool digits = !portText.empty() && portText.size() <= 5;
+    for (char c : portText) digits = digits && c >= '0' && c <= '9';
+    if (digits) port = std::stol(portText);
+    if (!digits || port < 1 || port > 65535)
+      throw plat::Error("'" + portText + "' is not a port: a number from 1 to 65535.");
+    result.port = std::uint16_t(port);
+  }
+  return result;
+}
+
+}  // namespace game

@@ -2,9 +2,11 @@
 // The pieces behind the SDL window system, for its own files only.
 #include <SDL.h>
 
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/press_counts.h"
 
 struct ImGuiContext;
 struct ImFont;
@@ -22,6 +25,8 @@ namespace plat::sdl {
 // digits, letters and digits as upper-case ASCII, else 0.
 int vkCode(const SDL_Keysym& key);
 SDL_Scancode scancodeOf(Key key);
+// The programs' key at a scancode (keypad Enter is Return), if any.
+std::optional<Key> keyAt(SDL_Scancode scancode);
 
 // Puts 800 x 600 frames on a full-screen window: streaming RGB565 texture, logical size for
 // aspect-kept scaling with black bars, no vsync.
@@ -55,22 +60,40 @@ class CanvasPresenter {
   int textureW_ = 0, textureH_ = 0;
 };
 
-// Keyboard by scancode, game controllers and joysticks as they come and go.
+// Keyboard by scancode, game controllers and joysticks as they come and go. Controllers take
+// the first free player slot when they arrive and free it when they go.
 class Devices final : public InputDevices {
  public:
   ~Devices() override;
   bool keyHeld(Key key) override;
-  InputSet joystick() override;
-  // Device added and removed events.
-  void handle(const SDL_Event& e);
+  std::uint32_t keyPresses(Key key, const Window& window) override;
+  PadStates pads(const Window& window) override;
+  // Key-downs and controller events as they are dispatched, `to` being the active window then
+  // (or null); device arrivals and removals.
+  void handle(const SDL_Event& e, const Window* to);
+  // The window is gone.
+  void forget(const Window* window) { presses_.forget(window); }
 
  private:
-  void openDevice(int deviceIndex);
+  using Directions = std::bitset<4>;  // Up, Down, Left, Right
   struct Device {
     SDL_GameController* controller = nullptr;
-    SDL_Joystick* joystick = nullptr;
+    SDL_Joystick* joystick = nullptr;  // only when there is no controller mapping
+    std::optional<PadSlot> slot;       // none beyond the second controller
+    Sint16 stickX = 0, stickY = 0;
+    Directions stick, hat;
   };
+  void openDevice(int deviceIndex);
+  void closeDevice(SDL_JoystickID id);
+  Device* deviceOf(SDL_JoystickID id);
+  void pressed(const Device& d, PadControl control, const Window* to);
+  // The stick or hat of a device now points to `now`: directions newly taken count as presses.
+  void pointed(const Device& d, Directions& was, Directions now, const Window* to);
+  void handlePad(const SDL_Event& e, const Window* to);
+  static void addHeld(const Device& d, PadState& state);
+
   std::map<SDL_JoystickID, Device> devices_;
+  PressCounts presses_;
 };
 
 // A dialog window's controls drawn with Dear ImGui on the window's own renderer. Handlers of

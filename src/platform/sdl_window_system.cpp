@@ -317,6 +317,7 @@ void SdlWindowSystem::windowHidden(SdlWindow* w) {
 
 void SdlWindowSystem::windowGone(SdlWindow* w) {
   windowHidden(w);
+  devices_.forget(w);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
 }
 
@@ -358,10 +359,17 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
-      devices_.handle(e);
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+      // Counted for the window active now: its input latches the press until its next sample.
+      devices_.handle(e, activation_.active());
       return false;
     case SDL_KEYDOWN: {
       SdlWindow* to = activation_.active();
+      devices_.handle(e, to);
       if (!to) return false;
       KeyEvent k{sdl::vkCode(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                  (e.key.keysym.mod & KMOD_CTRL) != 0, (e.key.keysym.mod & KMOD_ALT) != 0};

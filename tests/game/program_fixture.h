@@ -52,9 +52,13 @@ class SlowInputWindows final : public plat::WindowSystem, plat::InputDevices {
   plat::InputDevices& devices() override { return *this; }
   void setLoop(plat::EventLoop& loop) override { inner_.setLoop(loop); }
   bool keyHeld(plat::Key key) override { return inner_.devices().keyHeld(key); }
-  plat::InputSet joystick() override {
-    clock_.advance(cost);
-    return inner_.devices().joystick();
+  std::uint32_t keyPresses(plat::Key key, const plat::Window& window) override {
+    return inner_.devices().keyPresses(key, window);
+  }
+  // Once per sample.
+  plat::PadStates pads(const plat::Window& window) override {
+    if (window.active()) clock_.advance(cost);
+    return inner_.devices().pads(window);
   }
   plat::Millis cost = 0;
 

@@ -229,6 +229,26 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   display.finalize();
 }
 
+// The key-down and the key-up of a press both handled before the next sample: the sample still
+// has it, once.
+TEST_F(SdlX11Test, APressHandledWholeBetweenTwoSamplesIsInTheNextOne) {
+  WindowSpec spec;
+  spec.kind = WindowKind::Painted;
+  spec.width = 200;
+  spec.height = 100;
+  auto window = windows->createWindow(spec);
+  window->show();
+  serveFor(200);
+  Input input(windows->devices(), *window, {{InputState::Down, Key::Down}});
+  EXPECT_TRUE(input.update().empty());
+  xdotool("keydown Down keyup Down");
+  InputDevices& devices = windows->devices();
+  EXPECT_TRUE(serveUntil(
+      [&] { return devices.keyPresses(Key::Down, *window) == 1 && !devices.keyHeld(Key::Down); }));
+  EXPECT_TRUE(input.update().has(InputState::Down));
+  EXPECT_TRUE(input.update().empty());
+}
+
 TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   ComboBox levels{{40, 32, 185, 21}, "Choose a level", {}, nullptr};
   levels.addItem("MAZE");

@@ -119,6 +119,32 @@ void FakeWindow::repaint() {
   }
 }
 
+// --- FakeDevices
+
+PadStates FakeDevices::pads(const Window& window) {
+  PadStates states = presses_.padPresses(window);
+  // Any holds what a controller beyond the second holds, and what the players' ones hold.
+  for (std::size_t slot = 0; slot < PadSlotCount; ++slot) states[slot].held = padsHeld[slot];
+  for (PadSlot slot : {PadSlot::First, PadSlot::Second})
+    states[std::size_t(PadSlot::Any)].held |= padsHeld[std::size_t(slot)];
+  return states;
+}
+
+void FakeDevices::keyDown(Key key, const Window* to) {
+  if (held.insert(key).second) presses_.keyPressed(to, key);
+}
+
+void FakeDevices::padDown(PadSlot slot, PadControl control, const Window* to) {
+  auto& slotHeld = padsHeld[std::size_t(slot)];
+  if (slotHeld.test(std::size_t(control))) return;
+  slotHeld.set(std::size_t(control));
+  presses_.padPressed(to, slot, control);
+}
+
+void FakeDevices::padUp(PadSlot slot, PadControl control) {
+  padsHeld[std::size_t(slot)].reset(std::size_t(control));
+}
+
 // --- FakeWindowSystem
 
 FakeWindowSystem::FakeWindowSystem(VirtualClock& clock) : clock_(clock), events_(clock, *this) {}
@@ -149,6 +175,7 @@ void FakeWindowSystem::windowHidden(FakeWindow* w) {
 
 void FakeWindowSystem::windowGone(FakeWindow* w) {
   windowHidden(w);
+  devices_.forget(w);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
   std::replace(activations_.begin(), activations_.end(), static_cast<const FakeWindow*>(w),
                static_cast<const FakeWindow*>(nullptr));
@@ -169,8 +196,8 @@ void ScriptedEvents::schedule(Millis t, std::function<void()> action) {
 
 void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
   schedule(t, [this, key, target] {
-    windows_.fakeDevices().held.insert(key);
     Window* to = target ? target : windows_.activeWindow();
+    windows_.fakeDevices().keyDown(key, to);
     if (to && to->onKeyDown) {
       KeyEvent e{keyCode(key)};
       windows_.guarded([&] { to->onKeyDown(e); });
@@ -179,7 +206,17 @@ void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
 }
 
 void ScriptedEvents::keyUp(Millis t, Key key) {
-  schedule(t, [this, key] { windows_.fakeDevices().held.erase(key); });
+  schedule(t, [this, key] { windows_.fakeDevices().keyUp(key); });
+}
+
+void ScriptedEvents::padDown(Millis t, PadSlot slot, PadControl control) {
+  schedule(t, [this, slot, control] {
+    windows_.fakeDevices().padDown(slot, control, windows_.activeWindow());
+  });
+}
+
+void ScriptedEvents::padUp(Millis t, PadSlot slot, PadControl control) {
+  schedule(t, [this, slot, control] { windows_.fakeDevices().padUp(slot, control); });
 }
 
 void ScriptedEvents::press(Millis t, Key key, Millis hold) {

@@ -17,8 +17,11 @@
 //   scheduled at or before now; waitUntil() jumps the clock to the deadline or the next
 //   scheduled event, whichever comes first. A wait with no deadline and nothing scheduled would
 //   never end: it throws ScriptExhausted instead.
-// FakeDevices: the keys held (fed by the script's keyDown/keyUp) and a joystick set to give.
+// FakeDevices: the keys and controller controls held and pressed (fed by the script's keyDown,
+//   keyUp, padDown and padUp), each press counted for the window active when it came.
 // FakeMusic: a track of `length` ms that plays against the virtual clock.
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +35,7 @@
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
 #include "platform/music.h"
+#include "platform/press_counts.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -105,12 +109,29 @@ class FakeWindow final : public Window {
   RecordingPresenter presenter_;
 };
 
+// Keys and controllers as the script moves them. A key or control that goes down while it is
+// held already counts no press, as an auto-repeat would not.
 class FakeDevices final : public InputDevices {
  public:
   bool keyHeld(Key key) override { return held.count(key) > 0; }
-  InputSet joystick() override { return stick; }
+  std::uint32_t keyPresses(Key key, const Window& window) override {
+    return presses_.keyPresses(window, key);
+  }
+  PadStates pads(const Window& window) override;
+
+  // A press counts for `to` (null: for nobody).
+  void keyDown(Key key, const Window* to);
+  void keyUp(Key key) { held.erase(key); }
+  // The controller in `slot` (Any: one beyond the second) moves a control.
+  void padDown(PadSlot slot, PadControl control, const Window* to);
+  void padUp(PadSlot slot, PadControl control);
+  void forget(const Window* window) { presses_.forget(window); }
+
   std::set<Key> held;
-  InputSet stick;
+  std::array<std::bitset<PadControlCount>, PadSlotCount> padsHeld;  // by PadSlot
+
+ private:
+  PressCounts presses_;
 };
 
 class ScriptExhausted : public std::logic_error {
@@ -128,6 +149,9 @@ class ScriptedEvents final : public EventSource {
   void keyUp(Millis t, Key key);
   // Down at t, up at t + hold.
   void press(Millis t, Key key, Millis hold = 1);
+  // A control of the controller in `slot` goes down (counted for the window active at t) or up.
+  void padDown(Millis t, PadSlot slot, PadControl control);
+  void padUp(Millis t, PadSlot slot, PadControl control);
   // Only a key-down event (any code, with modifiers); holds nothing.
   void keyEvent(Millis t, KeyEvent event, Window* target = nullptr);
   // The user closes the window (its close button).

@@ -33,7 +33,7 @@ GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat:
       musicKeepAlive_(loop.addTimer(
           MusicKeepAliveInterval, [this] { keepMusicPlaying(); }, false)),
       display_(window_->presenter()),
-      input_(windows.devices(), *window_, gameKeyTable()) {
+      input_(windows.devices(), *window_, gameKeyTable(), gamePadTable()) {
   setUpStoredImages(images_);
   attachImages(display_, images_);
   display_.onInitialize = [this] { displayInitialized(); };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/rules/actions.h"
+#include "game/rules/match_event.h"
 #include "game/rules/match_state.h"
 
 namespace game {
@@ -32,6 +33,8 @@ class TickHooks {
   // The kill notice: shown without waiting, or waiting until it has closed.
   virtual void showNotice(const std::string& text) = 0;
   virtual void showNoticeModal(const std::string& text) = 0;
+  // Steps 7 to 12 as they happen; a death or a victory just before its notice.
+  virtual void matchEvent(MatchEvent /*event*/, int /*player*/) {}
 };
 
 // The whole tick, steps 1 to 20.

@@ -11,6 +11,7 @@
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 namespace {
@@ -70,7 +71,8 @@ int main() {
     plat::RealClock clock;
     ReportingWindows windows(plat::makeSdlWindowSystem(), clock);
     auto music = plat::makeSdlMusic();
-    game::SkarnaProgram program(windows, clock, *music, *errors);
+    auto effects = plat::makeSdlSoundEffects();
+    game::SkarnaProgram program(windows, clock, *music, *effects, *errors);
     windows.reporter().state = &program.state();
     program.run();
   } catch (const plat::Error& e) {

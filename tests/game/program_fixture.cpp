@@ -39,7 +39,7 @@ void ProgramTest::writeBlood() {
 
 void ProgramTest::launch() {
   plat::WindowSystem& system = slowInput ? static_cast<plat::WindowSystem&>(slowWindows) : windows;
-  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, errors);
+  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, effects, errors);
   loopClock.onSleep = [this](plat::Millis ms) {
     auto& s = state();
     pauses.push_back(Pause{clock.now(), ms, program_->notice().text(), notice().visible(),

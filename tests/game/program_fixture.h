@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/error_box.h"
+#include "tests/support/fake_sound_effects.h"
 #include "tests/support/fake_window_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -115,6 +116,7 @@ class ProgramTest : public testing::Test {
   SlowInputWindows slowWindows{windows, clock};
   RecordingClock loopClock{clock};
   plat::FakeMusic music{clock, 20000};
+  plat::FakeSoundEffects effects{clock};
   plat::RecordingErrorBox errors;
   std::vector<Pause> pauses;
   bool slowInput = false;  // launch on SlowInputWindows

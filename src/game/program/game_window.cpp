@@ -23,9 +23,11 @@ plat::WindowSpec gameSpec() {
 }  // namespace
 
 GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
-                       MatchState& state, GameWindowLinks links, Report report)
+                       plat::SoundEffects& effects, MatchState& state, GameWindowLinks links,
+                       Report report)
     : loop_(loop),
       music_(music),
+      sounds_(effects),
       state_(state),
       links_(std::move(links)),
       report_(std::move(report)),
@@ -50,6 +52,7 @@ void GameWindow::startUp() {
   // A blood picture that cannot be read is reported and leaves its splat empty; start-up goes
   // on, since the arena and the match values must be set up whatever happens.
   fillBloodImages(images_.blood, BloodFolder, report_);
+  sounds_.load(SoundFolder, report_);
   clearArena(state_);
   window_->setPosition(0, 0);
   links_.showChooser();
@@ -67,6 +70,7 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   state_.levelName = levelName;
   images_.background.load(BackgroundItem, resolveFileName(state_.levelName + ".bmp"));
   state_.levelPending = true;
+  sounds_.matchStarted();
   links_.hideChooser();
   window_->show();
   window_->repaint();
@@ -82,6 +86,7 @@ bool GameWindow::initializeDisplay() {
   } catch (const plat::Error& e) {
     state_.levelPending = false;
     window_->hide();
+    sounds_.silence();
     links_.showChooser();
     report_(e.what());
     return false;
@@ -127,6 +132,7 @@ void GameWindow::leaveMatch() {
   loop_.setTimerEnabled(musicKeepAlive_, false);
   resetMatch(state_);
   withMusic([this] { music_.stop(); });
+  sounds_.silence();
   links_.showChooser();
 }
 
@@ -148,7 +154,17 @@ void GameWindow::withMusic(const std::function<void()>& operation) {
 GameWindow::Hooks::Hooks(GameWindow& o) : FrameHooks(o.display_, o.images_), owner(o) {}
 
 ActionSet GameWindow::Hooks::sampleInput() {
+  owner.sounds_.tickStarted();
   return actionsOf(owner.input_.update());
+}
+
+void GameWindow::Hooks::flip() {
+  FrameHooks::flip();
+  owner.sounds_.tickEnded();
+}
+
+void GameWindow::Hooks::matchEvent(MatchEvent event, int /*player*/) {
+  owner.sounds_.heard(event);
 }
 
 void GameWindow::Hooks::showNotice(const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 int main() {
@@ -14,8 +15,9 @@ int main() {
   try {
     auto windows = plat::makeSdlWindowSystem();
     auto music = plat::makeSdlMusic();
+    auto effects = plat::makeSdlSoundEffects();
     plat::RealClock clock;
-    game::SkarnaProgram program(*windows, clock, *music, *errors);
+    game::SkarnaProgram program(*windows, clock, *music, *effects, *errors);
     program.run();
   } catch (const plat::Error& e) {
     errors->show(e.what());

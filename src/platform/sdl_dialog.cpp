@@ -1,6 +1,7 @@
 // Dialog controls drawn with Dear ImGui in the classic grey look. Keyboard focus follows the
 // form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Up and
-// Down pick in a focused combo box or move a focused scroll bar, typing edits a focused text.
+// Down pick in a focused combo box or move a focused scroll bar, typing edits a focused text,
+// Escape closes an open list.
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
@@ -146,12 +147,19 @@ bool DialogView::handleKey(const SDL_Event& e, Form& form, Actions& actions) {
     moveFocus(form, (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
     return true;
   }
+  // A key held down since before (say, the Enter that raised an error box) repeats: it must not
+  // press what came up meanwhile.
+  const bool repeat = e.key.repeat != 0;
+  if (sc == SDL_SCANCODE_ESCAPE && listOpen()) {
+    closeList_ = true;
+    return true;
+  }
   form.focused = std::clamp(form.focused, 0, int(form.controls.size()) - 1);
   const Control& c = form.controls[std::size_t(form.focused)];
   const bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
   if (auto* b = std::get_if<Button*>(&c); b && (enter || sc == SDL_SCANCODE_SPACE)) {
     Button* button = *b;
-    actions.push_back([button] { button->userClick(); });
+    if (!repeat) actions.push_back([button] { button->userClick(); });
     return true;
   }
   const int delta = sc == SDL_SCANCODE_UP ? -1 : sc == SDL_SCANCODE_DOWN ? 1 : 0;
@@ -219,6 +227,7 @@ void DialogView::drawControls(Form& form, Actions& actions) {
                 ImVec2(float(r.w), 0),
                 ImVec2(float(r.w), std::max(arrow, ImGui::GetWindowHeight() - below - 4)));
             if (ImGui::BeginPopup("##list")) {
+              if (closeList_) ImGui::CloseCurrentPopup();
               for (const std::string& item : control->items) {
                 if (ImGui::Selectable(item.c_str(), item == control->text)) {
                   actions.push_back([control, item] { control->userSetText(item); });
@@ -296,6 +305,7 @@ Actions DialogView::render(Form* form) {
   if (form) drawControls(*form, actions);
   if (regular_) ImGui::PopFont();
   ImGui::End();
+  closeList_ = false;
   ImGui::Render();
   SDL_SetRenderDrawColor(renderer_, redOf(background_), greenOf(background_), blueOf(background_),
                          255);
@@ -304,6 +314,10 @@ Actions DialogView::render(Form* form) {
   SDL_RenderPresent(renderer_);
   ImGui::SetCurrentContext(previous);
   return actions;
+}
+
+bool DialogView::listOpen() const {
+  return context_->OpenPopupStack.Size > 0;
 }
 
 Actions DialogView::handle(const SDL_Event& e, Form* form) {

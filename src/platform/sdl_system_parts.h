@@ -109,6 +109,8 @@ class DialogView {
   // calls for, to be run by the caller.
   std::vector<std::function<void()>> handle(const SDL_Event& e, Form* form);
   std::vector<std::function<void()>> render(Form* form);
+  // A drop-down list is open (it takes an Escape to close).
+  bool listOpen() const;
 
  private:
   bool handleKey(const SDL_Event& e, Form& form, std::vector<std::function<void()>>& actions);
@@ -125,6 +127,7 @@ class DialogView {
   std::map<int, ImFont*> boldBySize_;
   std::map<int, ImFont*> regularBySize_;
   bool focusRequest_ = true;
+  bool closeList_ = false;                        // Escape on an open list
   std::map<const void*, std::string> shownText_;  // text fields' text at the last frame
 };
 

@@ -11,6 +11,7 @@
 #include "platform/activation_order.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/frame_placement.h"
 #include "platform/sdl_system_parts.h"
 #include "platform/surface.h"
 #include "platform/window.h"
@@ -46,11 +47,15 @@ class SdlWindow final : public Window {
   Uint32 id() const { return id_; }
   bool cursorHidden() const { return cursorHidden_; }
   bool isMain() const { return spec_.main; }
+  bool isFullScreen() const { return spec_.kind == WindowKind::FullScreen; }
   // One event of this window (input, expose, close).
   void handle(const SDL_Event& e);
   // Dialogs: draw the form again (its state may have changed).
   void redraw();
   void centre();
+  void placeOverFrame();
+  // Where a shown window goes: over the frame, centred, or left where it is.
+  void place();
   // Makes the window the one with the keyboard focus, on screen too.
   void takeFocus();
 
@@ -88,6 +93,8 @@ class SdlWindowSystem final : public WindowSystem, public EventSource {
   void windowHidden(SdlWindow* w);
   void windowGone(SdlWindow* w);
   void updateCursor();
+  // The bounds of the display that shows the full-screen windows.
+  Rect frameDisplay() const;
   void guarded(const std::function<void()>& fn) {
     if (loop_)
       loop_->guarded(fn);
@@ -168,7 +175,7 @@ void SdlWindow::takeFocus() {
 void SdlWindow::show() {
   const bool wasHidden = !visible_;
   visible_ = true;
-  if (spec_.centred) centre();
+  place();
   SDL_ShowWindow(window_);
   takeFocus();
   system_.makeActive(this);
@@ -205,7 +212,19 @@ void SdlWindow::setWidth(int width) {
   if (width == width_ || spec_.kind == WindowKind::FullScreen) return;
   width_ = width;
   SDL_SetWindowSize(window_, std::max(1, width), std::max(1, spec_.height));
-  if (spec_.centred) centre();
+  place();
+}
+
+void SdlWindow::place() {
+  if (spec_.overFrame)
+    placeOverFrame();
+  else if (spec_.centred)
+    centre();
+}
+
+void SdlWindow::placeOverFrame() {
+  const Point at = overFrame(system_.frameDisplay(), spec_, width_);
+  SDL_SetWindowPosition(window_, at.x, at.y);
 }
 
 void SdlWindow::centre() {
@@ -271,6 +290,11 @@ void SdlWindow::handle(const SDL_Event& e) {
   }
   // Without a window manager a click does not move the focus: do it here.
   if (e.type == SDL_MOUSEBUTTONDOWN && visible_ && !active()) activate();
+  if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && !e.key.repeat &&
+      onCancel && dialog_ && visible_ && !dialog_->listOpen()) {
+    system_.guarded(onCancel);
+    return;
+  }
   if (dialog_ && visible_) runActions(dialog_->handle(e, form));
 }
 
@@ -339,6 +363,19 @@ void SdlWindowSystem::focusChanged() {
   }
   for (SdlWindow* w : windows_)
     if (w->sdl() == focus && w->visible() && w != activation_.active()) makeActive(w);
+}
+
+Rect SdlWindowSystem::frameDisplay() const {
+  // The full-screen windows open on the display they were made on; a shown one says best.
+  int index = 0;
+  for (SdlWindow* w : windows_) {
+    if (!w->isFullScreen()) continue;
+    index = std::max(0, SDL_GetWindowDisplayIndex(w->sdl()));
+    if (w->visible()) break;
+  }
+  SDL_Rect bounds{0, 0, ScreenWidth, ScreenHeight};
+  if (SDL_GetDisplayBounds(index, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
 }
 
 SdlWindow* SdlWindowSystem::mainWindow() const {

@@ -43,6 +43,9 @@ struct WindowSpec {
   std::string caption;
   int x = 0, y = 0, width = 0, height = 0;  // client area
   bool centred = false;                     // centred on the screen instead of (x, y)
+  // (x, y), or the centre, are a place on the 800 x 600 frame as the full-screen windows show it
+  // on the display: the window's centre stands over that place's centre.
+  bool overFrame = false;
   bool border = true;
   bool topmost = false;
   Color background = Black;
@@ -76,6 +79,8 @@ class Window {
   std::function<void(const KeyEvent&)> onKeyDown;
   std::function<void(Canvas&)> onPaint;  // Painted windows
   Form* form = nullptr;                  // Dialog windows
+  // Dialog windows: Escape, after onKeyDown, unless it closes an open drop-down list.
+  std::function<void()> onCancel;
 };
 
 class WindowSystem {

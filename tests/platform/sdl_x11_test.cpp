@@ -296,5 +296,42 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   EXPECT_TRUE(loop->quitting());
 }
 
+// Escape closes an open drop-down list and nothing else; with no list open it cancels the
+// dialog.
+TEST_F(SdlX11Test, EscapeClosesAnOpenListFirstThenCancels) {
+  ComboBox levels{{40, 32, 185, 21}, "Choose a level", {}, nullptr};
+  levels.addItem("ARENA");
+  levels.addItem("MAZE");
+  Form form{{&levels}, 0};
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "list";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  auto dialog = windows->createWindow(s);
+  dialog->form = &form;
+  int cancels = 0;
+  dialog->onCancel = [&] { ++cancels; };
+  dialog->show();
+  serveFor(200);
+
+  xdotool("mousemove 436 200 click 1");  // the list's arrow, at the box's right end
+  serveFor(300);
+  Screenshot open(xvfb->display());
+  ASSERT_TRUE(open.ok());
+  EXPECT_TRUE(near(open.at(221 + 200, 158 + 60), White)) << "the list is open below the box";
+  xdotool("key Escape");
+  serveFor(300);
+  EXPECT_EQ(cancels, 0);
+  Screenshot closed(xvfb->display());
+  ASSERT_TRUE(closed.ok());
+  EXPECT_FALSE(near(closed.at(221 + 200, 158 + 60), White)) << "the list is closed";
+  xdotool("key Escape");
+  EXPECT_TRUE(serveUntil([&] { return cancels == 1; }));
+  EXPECT_EQ(levels.text, "Choose a level");
+}
+
 }  // namespace
 }  // namespace plat

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/frame_placement.h"
 
 namespace plat {
 
@@ -76,9 +77,22 @@ FakeWindow::~FakeWindow() {
   system_.windowGone(this);
 }
 
+void FakeWindow::place() {
+  if (!spec_.overFrame) return;
+  const Point at = overFrame(system_.desktop, spec_, width_);
+  x_ = at.x;
+  y_ = at.y;
+}
+
+void FakeWindow::setWidth(int width) {
+  width_ = width;
+  if (visible_) place();
+}
+
 void FakeWindow::show() {
   const bool wasHidden = !visible_;
   visible_ = true;
+  place();
   system_.makeActive(this);
   if (wasHidden) {
     ++shows_;
@@ -198,11 +212,14 @@ void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
   schedule(t, [this, key, target] {
     Window* to = target ? target : windows_.activeWindow();
     windows_.fakeDevices().keyDown(key, to);
-    if (to && to->onKeyDown) {
-      KeyEvent e{keyCode(key)};
-      windows_.guarded([&] { to->onKeyDown(e); });
-    }
+    if (to) deliver(*to, KeyEvent{keyCode(key)});
   });
+}
+
+// As the SDL system does: the window's handler, then Escape's cancel (no list is ever open).
+void ScriptedEvents::deliver(Window& to, const KeyEvent& event) {
+  if (to.onKeyDown) windows_.guarded([&] { to.onKeyDown(event); });
+  if (event.key == KeyCode::Escape && to.onCancel) windows_.guarded(to.onCancel);
 }
 
 void ScriptedEvents::keyUp(Millis t, Key key) {
@@ -227,7 +244,7 @@ void ScriptedEvents::press(Millis t, Key key, Millis hold) {
 void ScriptedEvents::keyEvent(Millis t, KeyEvent event, Window* target) {
   schedule(t, [this, event, target] {
     Window* to = target ? target : windows_.activeWindow();
-    if (to && to->onKeyDown) windows_.guarded([&] { to->onKeyDown(event); });
+    if (to) deliver(*to, event);
   });
 }
 

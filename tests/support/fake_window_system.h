@@ -9,10 +9,12 @@
 //   p.loop.run();                         // virtual time jumps from event to event
 //
 // FakeWindowSystem: windows keep records (visible, active, width, position, cursor, caption)
-//   and the system keeps the activation history; hiding or closing the active window makes the
-//   last still visible window that was active before it active again. Painted windows paint on
-//   show() and repaint() into a surface of their size that a test reads (paintedSurface()).
-//   Every window's presenter() records the frames presented (RGB565 copy of the last one).
+//   and the system keeps the activation history; windows over the frame are placed as on a
+//   desktop of the system's size (800 x 600 unless a test sets another); hiding or closing the
+//   active window makes the last still visible window that was active before it active again.
+//   Painted windows paint on show() and repaint() into a surface of their size that a test reads
+//   (paintedSurface()). Every window's presenter() records the frames presented (RGB565 copy of the
+//   last one).
 // ScriptedEvents: what happens at which virtual time. dispatchPending() delivers everything
 //   scheduled at or before now; waitUntil() jumps the clock to the deadline or the next
 //   scheduled event, whichever comes first. A wait with no deadline and nothing scheduled would
@@ -34,6 +36,7 @@
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
+#include "platform/form.h"
 #include "platform/music.h"
 #include "platform/press_counts.h"
 #include "platform/surface.h"
@@ -75,7 +78,7 @@ class FakeWindow final : public Window {
   bool visible() const override { return visible_; }
   void activate() override;
   bool active() const override;
-  void setWidth(int width) override { width_ = width; }
+  void setWidth(int width) override;
   int width() const override { return width_; }
   void setPosition(int x, int y) override {
     x_ = x;
@@ -99,6 +102,9 @@ class FakeWindow final : public Window {
   RecordingPresenter& recordingPresenter() { return presenter_; }
 
  private:
+  // Windows over the frame go where the SDL ones would on the system's desktop.
+  void place();
+
   FakeWindowSystem& system_;
   WindowSpec spec_;
   bool visible_ = false;
@@ -174,6 +180,7 @@ class ScriptedEvents final : public EventSource {
     std::function<void()> action;
   };
   void schedule(Millis t, std::function<void()> action);
+  void deliver(Window& to, const KeyEvent& event);
 
   VirtualClock& clock_;
   FakeWindowSystem& windows_;
@@ -199,6 +206,9 @@ class FakeWindowSystem final : public WindowSystem {
   // Every activation, in order (a window appears again each time it became active).
   const std::vector<const FakeWindow*>& activations() const { return activations_; }
   const std::vector<FakeWindow*>& windows() const { return windows_; }
+
+  // The display the full-screen windows show the frame on.
+  Rect desktop{0, 0, 800, 600};
 
   // Runs `fn` as a window handler: through the loop's guard when a loop is set.
   void guarded(const std::function<void()>& fn);

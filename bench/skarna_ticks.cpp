@@ -56,6 +56,9 @@ class ReportingWindows final : public plat::WindowSystem {
   plat::EventSource& events() override { return reporter_; }
   plat::InputDevices& devices() override { return inner_->devices(); }
   void setLoop(plat::EventLoop& loop) override { inner_->setLoop(loop); }
+  std::unique_ptr<plat::ErrorBox> makeErrorBox(const std::string& programName) override {
+    return inner_->makeErrorBox(programName);
+  }
   TickReporter& reporter() { return reporter_; }
 
  private:
@@ -66,7 +69,7 @@ class ReportingWindows final : public plat::WindowSystem {
 }  // namespace
 
 int main() {
-  auto errors = plat::makeSdlErrorBox("skarna");
+  std::unique_ptr<plat::ErrorBox> errors = plat::makeStderrErrorBox("skarna");
   try {
     plat::RealClock clock;
     ReportingWindows windows(plat::makeSdlWindowSystem(), clock);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/sdl_system_parts.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "platform/window_error_box.h"
 
 namespace plat {
 
@@ -54,6 +56,9 @@ class SdlWindow final : public Window {
   void redraw();
   void centre();
   void placeOverFrame();
+  // Owned windows: transient for their owner and centred on it (on the screen without one).
+  void takeOwner(SdlWindow* owner);
+  void moveTo(int x, int y);
   // Where a shown window goes: over the frame, centred, or left where it is.
   void place();
   // Makes the window the one with the keyboard focus, on screen too.
@@ -69,6 +74,8 @@ class SdlWindow final : public Window {
   bool visible_ = false;
   int width_;
   bool cursorHidden_ = false;
+  std::optional<Point> movedTo_;  // the client area's place last asked for
+  bool settling_ = false;         // shown with a frame, not yet moved by the window manager
   std::unique_ptr<sdl::FramePresenter> frame_;
   std::unique_ptr<sdl::CanvasPresenter> canvas_;
   std::unique_ptr<sdl::DialogView> dialog_;
@@ -88,6 +95,12 @@ class SdlWindowSystem final : public WindowSystem, public EventSource {
   void waitUntil(Millis deadline) override;
 
   EventLoop* loop() const { return loop_; }
+  std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) override;
+  // The owner of a window about to be shown: the active window, else the last one active.
+  SdlWindow* ownerFor(const SdlWindow* w) const {
+    SdlWindow* owner = activation_.active() ? activation_.active() : activation_.latest();
+    return owner == w ? nullptr : owner;
+  }
   SdlWindow* activeWindow() const { return activation_.active(); }
   void makeActive(SdlWindow* w);
   void windowHidden(SdlWindow* w);
@@ -174,12 +187,18 @@ void SdlWindow::takeFocus() {
 
 void SdlWindow::show() {
   const bool wasHidden = !visible_;
+  if (spec_.ownedByActive && wasHidden)
+    takeOwner(system_.ownerFor(this));
+  else
+    place();
   visible_ = true;
-  place();
+  system_.makeActive(this);
+  // Before the window is mapped: what onShow changes (a width) then needs no window manager.
+  if (wasHidden && onShow) onShow();
+  if (!visible_) return;
+  settling_ = wasHidden && spec_.border && movedTo_;
   SDL_ShowWindow(window_);
   takeFocus();
-  system_.makeActive(this);
-  if (wasHidden && onShow) onShow();
   if (canvas_) repaint();
   redraw();
   system_.updateCursor();
@@ -215,6 +234,25 @@ void SdlWindow::setWidth(int width) {
   place();
 }
 
+void SdlWindow::takeOwner(SdlWindow* owner) {
+  if (!owner) {
+    centre();
+    return;
+  }
+  // On X11 this makes the window transient for its owner: a window manager keeps it in front
+  // of the owner, whatever layer the owner is in.
+  SDL_SetWindowModalFor(window_, owner->window_);
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(owner->window_, &x, &y);
+  SDL_GetWindowSize(owner->window_, &w, &h);
+  moveTo(x + (w - width_) / 2, y + (h - spec_.height) / 2);
+}
+
+void SdlWindow::moveTo(int x, int y) {
+  movedTo_ = Point{x, y};
+  SDL_SetWindowPosition(window_, x, y);
+}
+
 void SdlWindow::place() {
   if (spec_.overFrame)
     placeOverFrame();
@@ -224,19 +262,18 @@ void SdlWindow::place() {
 
 void SdlWindow::placeOverFrame() {
   const Point at = overFrame(system_.frameDisplay(), spec_, width_);
-  SDL_SetWindowPosition(window_, at.x, at.y);
+  moveTo(at.x, at.y);
 }
 
 void SdlWindow::centre() {
   // Computed here: SDL's own centring uses the size from before a resize of a hidden window.
   SDL_Rect screen{};
   if (SDL_GetDisplayBounds(0, &screen) != 0) return;
-  SDL_SetWindowPosition(window_, screen.x + (screen.w - width_) / 2,
-                        screen.y + (screen.h - spec_.height) / 2);
+  moveTo(screen.x + (screen.w - width_) / 2, screen.y + (screen.h - spec_.height) / 2);
 }
 
 void SdlWindow::setPosition(int x, int y) {
-  if (spec_.kind != WindowKind::FullScreen) SDL_SetWindowPosition(window_, x, y);
+  if (spec_.kind != WindowKind::FullScreen) moveTo(x, y);
 }
 
 void SdlWindow::setCursorHidden(bool hidden) {
@@ -284,6 +321,14 @@ void SdlWindow::handle(const SDL_Event& e) {
       case SDL_WINDOWEVENT_LEAVE:
         system_.updateCursor();
         break;
+      case SDL_WINDOWEVENT_MOVED:
+        // A window manager puts its frame where a window asked to be before it was shown, which
+        // moves the client area by the frame's border and title. Now SDL knows the frame, and the
+        // same request puts the client area there.
+        if (settling_ && (e.window.data1 != movedTo_->x || e.window.data2 != movedTo_->y))
+          SDL_SetWindowPosition(window_, movedTo_->x, movedTo_->y);
+        settling_ = false;
+        break;
       default:
         break;
     }
@@ -323,6 +368,11 @@ std::unique_ptr<Window> SdlWindowSystem::createWindow(const WindowSpec& spec) {
   auto w = std::make_unique<SdlWindow>(*this, spec);
   windows_.push_back(w.get());
   return w;
+}
+
+std::unique_ptr<ErrorBox> SdlWindowSystem::makeErrorBox(const std::string& programName) {
+  return makeWindowErrorBox(
+      *this, [this] { return loop_; }, programName);
 }
 
 SdlWindow* SdlWindowSystem::byId(Uint32 id) const {

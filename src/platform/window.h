@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/display.h"
+#include "platform/error_box.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -23,6 +24,7 @@ namespace plat {
 struct KeyCode {
   static constexpr int Enter = 13;
   static constexpr int Escape = 27;
+  static constexpr int Space = 32;
 };
 
 struct KeyEvent {
@@ -46,6 +48,9 @@ struct WindowSpec {
   // (x, y), or the centre, are a place on the 800 x 600 frame as the full-screen windows show it
   // on the display: the window's centre stands over that place's centre.
   bool overFrame = false;
+  // Owned by the window active when it is shown (or the one active last): transient for it,
+  // centred on it and in front of it.
+  bool ownedByActive = false;
   bool border = true;
   bool topmost = false;
   Color background = Black;
@@ -92,6 +97,11 @@ class WindowSystem {
   virtual InputDevices& devices() = 0;
   // Set by the program: the loop whose quit() closing the main window asks for.
   virtual void setLoop(EventLoop& loop) = 0;
+  // The program's error box, shown in front of the window active then and answered in a nested
+  // run of the loop set here. A system that shows no windows writes to stderr.
+  virtual std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) {
+    return makeStderrErrorBox(programName);
+  }
 };
 
 // SDL windows; throws plat::Error when video cannot start. Key-down events go to the active

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,41 @@ class SdlX11Test : public ::testing::Test {
   void xdotool(const std::string& args) {
     ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
   }
+  // What a command prints, its last line break cut.
+  static std::string output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      pclose(pipe);
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  // Client area of an X window: x, y, width, height.
+  static Rect geometry(const std::string& id) {
+    const std::string info = output("xwininfo -id " + id);
+    auto field = [&info](const std::string& name) {
+      const auto at = info.find(name);
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size());
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+            field("Height:")};
+  }
+  // Runs `action` once, `after` ms into the next nested run of the loop.
+  void once(Millis after, std::function<void()> action) {
+    auto fired = std::make_shared<bool>(false);
+    timer = loop->addTimer(
+        after,
+        [this, fired, action = std::move(action)] {
+          if (*fired) return;
+          *fired = true;
+          loop->setTimerEnabled(timer, false);
+          action();
+        },
+        true);
+  }
+  TimerId timer = -1;
 
   std::unique_ptr<Xvfb> xvfb;
   RealClock clock;
@@ -331,6 +367,68 @@ TEST_F(SdlX11Test, EscapeClosesAnOpenListFirstThenCancels) {
   xdotool("key Escape");
   EXPECT_TRUE(serveUntil([&] { return cancels == 1; }));
   EXPECT_EQ(levels.text, "Choose a level");
+}
+
+// The error box, without a window manager: a window of the program in front of the window that
+// was active, centred on it, with the keyboard; Return closes it and the keyboard goes back.
+TEST_F(SdlX11Test, ErrorBoxTakesTheKeyboardInFrontOfItsOwnerAndGivesItBack) {
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "owner";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  s.topmost = true;
+  s.main = true;
+  auto owner = windows->createWindow(s);
+  Form empty;
+  owner->form = &empty;
+  owner->show();
+  serveFor(200);
+  const std::string ownerId = output("xdotool search --name '^owner$'");
+  ASSERT_FALSE(ownerId.empty());
+  auto box = windows->makeErrorBox("boxed");
+  std::string boxId, focusWhileUp;
+  Rect boxRect{};
+  once(500, [&] {
+    boxId = output("xdotool search --onlyvisible --name '^boxed$'");
+    focusWhileUp = output("xdotool getwindowfocus");
+    boxRect = geometry(boxId);
+    xdotool("key Return");
+  });
+  box->show("Bitmap image is not valid");
+  ASSERT_FALSE(boxId.empty()) << "no box was mapped";
+  EXPECT_EQ(focusWhileUp, boxId);
+  EXPECT_NEAR(boxRect.x + boxRect.w / 2.0, 221 + 292 / 2.0, 2);
+  EXPECT_NEAR(boxRect.y + boxRect.h / 2.0, 158 + 216 / 2.0, 2);
+  EXPECT_TRUE(owner->active());
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == ownerId; }));
+  EXPECT_TRUE(
+      serveUntil([&] { return output("xdotool search --onlyvisible --name '^boxed$'").empty(); }));
+  EXPECT_FALSE(loop->quitting());
+}
+
+// A termination signal while a box is up arrives as a quit: the box ends, and the loop with it.
+TEST_F(SdlX11Test, ATerminationSignalEndsAnErrorBox) {
+  WindowSpec s;
+  s.kind = WindowKind::Painted;
+  s.width = 100;
+  s.height = 100;
+  s.main = true;
+  auto main = windows->createWindow(s);
+  main->show();
+  serveFor(100);
+  auto box = windows->makeErrorBox("boxed");
+  bool mapped = false;
+  once(300, [&] {
+    mapped = !output("xdotool search --onlyvisible --name '^boxed$'").empty();
+    raise(SIGTERM);
+  });
+  box->show("Cannot open file x.bmp");
+  EXPECT_TRUE(mapped);
+  EXPECT_TRUE(loop->quitting());
+  EXPECT_FALSE(main->visible());
 }
 
 }  // namespace

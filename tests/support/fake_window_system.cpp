@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/errors.h"
 #include "platform/frame_placement.h"
+#include "platform/window_error_box.h"
 
 namespace plat {
 
@@ -78,6 +79,11 @@ FakeWindow::~FakeWindow() {
 }
 
 void FakeWindow::place() {
+  if (spec_.ownedByActive && owner_) {
+    x_ = owner_->x_ + (owner_->width_ - width_) / 2;
+    y_ = owner_->y_ + (owner_->spec_.height - spec_.height) / 2;
+    return;
+  }
   if (!spec_.overFrame) return;
   const Point at = overFrame(system_.desktop, spec_, width_);
   x_ = at.x;
@@ -91,6 +97,10 @@ void FakeWindow::setWidth(int width) {
 
 void FakeWindow::show() {
   const bool wasHidden = !visible_;
+  if (spec_.ownedByActive && wasHidden) {
+    FakeWindow* owner = system_.activeWindow() ? system_.activeWindow() : system_.latestWindow();
+    owner_ = owner == this ? nullptr : owner;
+  }
   visible_ = true;
   place();
   system_.makeActive(this);
@@ -171,6 +181,11 @@ std::unique_ptr<Window> FakeWindowSystem::createWindow(const WindowSpec& spec) {
   return w;
 }
 
+std::unique_ptr<ErrorBox> FakeWindowSystem::makeErrorBox(const std::string& programName) {
+  return makeWindowErrorBox(
+      *this, [this] { return loop_; }, programName);
+}
+
 void FakeWindowSystem::guarded(const std::function<void()>& fn) {
   if (loop_)
     loop_->guarded(fn);
@@ -216,10 +231,16 @@ void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
   });
 }
 
-// As the SDL system does: the window's handler, then Escape's cancel (no list is ever open).
+// As the SDL system does: the window's handler, then Escape's cancel (no list is ever open), or
+// Enter or Space on the form's focused button.
 void ScriptedEvents::deliver(Window& to, const KeyEvent& event) {
   if (to.onKeyDown) windows_.guarded([&] { to.onKeyDown(event); });
   if (event.key == KeyCode::Escape && to.onCancel) windows_.guarded(to.onCancel);
+  if ((event.key == KeyCode::Enter || event.key == KeyCode::Space) && to.form &&
+      to.form->focused >= 0 && std::size_t(to.form->focused) < to.form->controls.size()) {
+    if (auto* button = std::get_if<Button*>(&to.form->controls[std::size_t(to.form->focused)]))
+      windows_.guarded([button] { (*button)->userClick(); });
+  }
 }
 
 void ScriptedEvents::keyUp(Millis t, Key key) {

@@ -89,6 +89,8 @@ class FakeWindow final : public Window {
   Presenter& presenter() override { return presenter_; }
 
   const WindowSpec& spec() const { return spec_; }
+  // Owned windows: the window that owned it when it was last shown (null: none).
+  const FakeWindow* owner() const { return owner_; }
   const std::string& caption() const { return spec_.caption; }
   int x() const { return x_; }
   int y() const { return y_; }
@@ -102,7 +104,8 @@ class FakeWindow final : public Window {
   RecordingPresenter& recordingPresenter() { return presenter_; }
 
  private:
-  // Windows over the frame go where the SDL ones would on the system's desktop.
+  // Windows over the frame go where the SDL ones would on the system's desktop; owned ones are
+  // centred on their owner.
   void place();
 
   FakeWindowSystem& system_;
@@ -110,6 +113,7 @@ class FakeWindow final : public Window {
   bool visible_ = false;
   int width_, x_, y_;
   bool cursorHidden_ = false;
+  const FakeWindow* owner_ = nullptr;
   int paints_ = 0, shows_ = 0, closes_ = 0;
   std::unique_ptr<Surface> painted_;
   RecordingPresenter presenter_;
@@ -198,11 +202,14 @@ class FakeWindowSystem final : public WindowSystem {
   EventSource& events() override { return events_; }
   InputDevices& devices() override { return devices_; }
   void setLoop(EventLoop& loop) override { loop_ = &loop; }
+  // The SDL system's box on these windows: a dialog owned by the active window.
+  std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) override;
 
   ScriptedEvents& script() { return events_; }
   FakeDevices& fakeDevices() { return devices_; }
   EventLoop* loop() const { return loop_; }
   FakeWindow* activeWindow() const { return activation_.active(); }
+  FakeWindow* latestWindow() const { return activation_.latest(); }
   // Every activation, in order (a window appears again each time it became active).
   const std::vector<const FakeWindow*>& activations() const { return activations_; }
   const std::vector<FakeWindow*>& windows() const { return windows_; }

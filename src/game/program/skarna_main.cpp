@@ -11,15 +11,24 @@
 #include "platform/window.h"
 
 int main() {
-  auto errors = plat::makeSdlErrorBox("skarna");
+  std::unique_ptr<plat::WindowSystem> windows;
   try {
-    auto windows = plat::makeSdlWindowSystem();
+    windows = plat::makeSdlWindowSystem();
+  } catch (const plat::Error& e) {
+    plat::makeStderrErrorBox("skarna")->show(e.what());
+    return 1;
+  }
+  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
+  plat::RealClock clock;
+  // Answers the error box of a program that could not be made: its own loop is gone then.
+  plat::EventLoop afterwards(clock, windows->events());
+  try {
     auto music = plat::makeSdlMusic();
     auto effects = plat::makeSdlSoundEffects();
-    plat::RealClock clock;
     game::SkarnaProgram program(*windows, clock, *music, *effects, *errors);
     program.run();
   } catch (const plat::Error& e) {
+    windows->setLoop(afterwards);
     errors->show(e.what());
     return 1;
   }

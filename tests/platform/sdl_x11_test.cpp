@@ -7,12 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ bool onPath(const char* tool) {
 // An Xvfb server that picks a free display number itself (-displayfd).
 class Xvfb {
  public:
-  Xvfb() {
+  explicit Xvfb(const char* screen = "800x600x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -45,8 +47,8 @@ class Xvfb {
       const int devnull = open("/dev/null", O_WRONLY);
       if (devnull >= 0) dup2(devnull, 2);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+             nullptr);
       _exit(127);
     }
     close(fds[1]);
@@ -109,15 +111,55 @@ class Screenshot {
          << "got rgb(" << got.r << "," << got.g << "," << got.b << "), want 0x" << std::hex << want;
 }
 
+// openbox on a display, as long as this lives.
+class Openbox {
+ public:
+  explicit Openbox(const std::string& display) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", nullptr);
+      _exit(127);
+    }
+  }
+  ~Openbox() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
 class SdlX11Test : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start("800x600x24"); }
+  void start(const char* screen, bool windowManager = false) {
     if (!onPath("Xvfb") || !onPath("import") || !onPath("xdotool"))
       GTEST_SKIP() << "needs Xvfb, ImageMagick and xdotool";
-    xvfb = std::make_unique<Xvfb>();
+    if (windowManager && (!onPath("openbox") || !onPath("xprop")))
+      GTEST_SKIP() << "needs openbox and xprop";
+    xvfb = std::make_unique<Xvfb>(screen);
     ASSERT_FALSE(xvfb->display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", xvfb->display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (windowManager) {
+      openbox = std::make_unique<Openbox>(xvfb->display());
+      bool up = false;
+      for (int i = 0; i < 100 && !up; ++i) {
+        up = output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+             std::string::npos;
+        if (!up) clock.sleep(50);
+      }
+      ASSERT_TRUE(up) << "openbox did not start";
+    }
     windows = makeSdlWindowSystem();
     loop = std::make_unique<EventLoop>(clock, windows->events());
     windows->setLoop(*loop);
@@ -125,6 +167,7 @@ class SdlX11Test : public ::testing::Test {
   void TearDown() override {
     loop.reset();
     windows.reset();
+    openbox.reset();
     xvfb.reset();
   }
   // Serves events until `done` or a generous limit; says whether `done` came true.
@@ -180,6 +223,7 @@ class SdlX11Test : public ::testing::Test {
   TimerId timer = -1;
 
   std::unique_ptr<Xvfb> xvfb;
+  std::unique_ptr<Openbox> openbox;
   RealClock clock;
   std::unique_ptr<WindowSystem> windows;
   std::unique_ptr<EventLoop> loop;
@@ -429,6 +473,112 @@ TEST_F(SdlX11Test, ATerminationSignalEndsAnErrorBox) {
   EXPECT_TRUE(mapped);
   EXPECT_TRUE(loop->quitting());
   EXPECT_FALSE(main->visible());
+}
+
+// Under a window manager on a desktop larger than the frame.
+class SdlOpenboxTest : public SdlX11Test {
+ protected:
+  void SetUp() override { start("1280x800x24", true); }
+  // What a box looked like while it was up: its id, the window it is transient for, the
+  // stacking, the focus and its place.
+  struct BoxSeen {
+    std::string id, owner, focus;
+    std::vector<std::string> stacking;
+    Rect rect{};
+  };
+  // Shows the box, looks at it, then answers it with Return.
+  BoxSeen answer(ErrorBox& box, const std::string& message) {
+    BoxSeen seen;
+    once(700, [&] {
+      seen.id = output("xdotool search --onlyvisible --name '^boxed$'");
+      const std::string transient = output("xprop -id " + seen.id + " WM_TRANSIENT_FOR");
+      const auto hex = transient.find("0x");
+      if (hex != std::string::npos)
+        seen.owner = std::to_string(std::stoul(transient.substr(hex), nullptr, 16));
+      seen.focus = output("xdotool getwindowfocus");
+      seen.stacking = stacking();
+      seen.rect = geometry(seen.id);
+      xdotool("key Return");
+    });
+    box.show(message);
+    return seen;
+  }
+  // Client windows bottom to top, as the window manager stacks them.
+  static std::vector<std::string> stacking() {
+    std::vector<std::string> ids;
+    std::istringstream in(output("xprop -root _NET_CLIENT_LIST_STACKING"));
+    for (std::string word; in >> word;)
+      if (word.rfind("0x", 0) == 0) {
+        if (word.back() == ',') word.pop_back();
+        ids.push_back(std::to_string(std::stoul(word, nullptr, 16)));
+      }
+    return ids;
+  }
+};
+
+// The box of an error raised while the full-screen game is in front: mapped above it, centred
+// on it, with the keyboard, which goes back to the game after Return.
+TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheFullScreenWindowThatRaisedIt) {
+  WindowSpec gameSpec;
+  gameSpec.kind = WindowKind::FullScreen;
+  gameSpec.caption = "game";
+  auto game = windows->createWindow(gameSpec);
+  Display display(game->presenter());
+  game->show();
+  display.initialize();
+  display.fill();
+  display.flip();
+  serveFor(300);
+  const std::string gameId = output("xdotool search --name '^game$'");
+  ASSERT_FALSE(gameId.empty());
+  ASSERT_TRUE(game->active());
+  auto box = windows->makeErrorBox("boxed");
+  const BoxSeen seen = answer(*box, "No MCI device open");
+  ASSERT_FALSE(seen.id.empty()) << "no box was mapped";
+  EXPECT_EQ(seen.owner, gameId);
+  ASSERT_FALSE(seen.stacking.empty());
+  EXPECT_EQ(seen.stacking.back(), seen.id) << "the box is not on top";
+  EXPECT_NE(std::find(seen.stacking.begin(), seen.stacking.end(), gameId), seen.stacking.end());
+  EXPECT_EQ(seen.focus, seen.id);
+  EXPECT_NEAR(seen.rect.x + seen.rect.w / 2.0, 640, 2);
+  EXPECT_NEAR(seen.rect.y + seen.rect.h / 2.0, 400, 2);
+  EXPECT_TRUE(game->active());
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == gameId; }));
+  display.finalize();
+}
+
+// The box of an error raised in the always-on-top chooser: above it, not beside and beneath.
+TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheAlwaysOnTopDialogThatRaisedIt) {
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "chooser";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  s.topmost = true;
+  s.overFrame = true;
+  s.main = true;
+  auto chooser = windows->createWindow(s);
+  Form empty;
+  chooser->form = &empty;
+  chooser->show();
+  serveFor(300);
+  const std::string chooserId = output("xdotool search --name '^chooser$'");
+  ASSERT_FALSE(chooserId.empty());
+  const Rect chooserRect = geometry(chooserId);
+  EXPECT_EQ(chooserRect.x, 450) << "over the scaled frame";
+  EXPECT_EQ(chooserRect.y, 246) << "over the scaled frame";
+  auto box = windows->makeErrorBox("boxed");
+  const BoxSeen seen = answer(*box, "Bitmap image is not valid");
+  ASSERT_FALSE(seen.id.empty()) << "no box was mapped";
+  EXPECT_EQ(seen.owner, chooserId);
+  ASSERT_FALSE(seen.stacking.empty());
+  EXPECT_EQ(seen.stacking.back(), seen.id) << "the box is not on top";
+  EXPECT_EQ(seen.focus, seen.id);
+  EXPECT_NEAR(seen.rect.x + seen.rect.w / 2.0, chooserRect.x + chooserRect.w / 2.0, 2);
+  EXPECT_NEAR(seen.rect.y + seen.rect.h / 2.0, chooserRect.y + chooserRect.h / 2.0, 2);
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == chooserId; }));
 }
 
 }  // namespace

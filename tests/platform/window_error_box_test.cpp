@@ -87,9 +87,7 @@ TEST_F(WindowErrorBoxTest, ReturnSpaceEscapeTheButtonOrItsCloseButtonAnswerIt) {
          });
        }},
       {"its close button",
-       [](FakePlatform& p) {
-         p.events.at(20, [&p] { p.windows.windows().back()->close(); });
-       }},
+       [](FakePlatform& p) { p.events.at(20, [&p] { p.windows.windows().back()->close(); }); }},
   };
   for (const auto& [name, answer] : answers) {
     FakePlatform p;

@@ -82,44 +82,26 @@ Devices::~Devices() {
 }
 
 bool Devices::keyHeld(Key key) {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (keys[scancodeOf(key)]) return true;
-  return key == Key::Return && keys[SDL_SCANCODE_KP_ENTER];
+  return keysDown_[scancodeOf(key)] || (key == Key::Return && keysDown_[SDL_SCANCODE_KP_ENTER]);
 }
 
 std::uint32_t Devices::keyPresses(Key key, const Window& window) {
   return presses_.keyPresses(window, key);
 }
 
-void Devices::addHeld(const Device& d, PadState& state) {
-  if (d.controller) {
-    SDL_GameController* c = d.controller;
-    addDirections(state, stickDirections(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
-                                         SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY)));
-    for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX; ++b) {
-      const auto button = SDL_GameControllerButton(b);
-      const std::optional<PadControl> control = controlOf(button);
-      if (control && SDL_GameControllerGetButton(c, button)) state.held.set(std::size_t(*control));
-    }
-    return;
-  }
-  SDL_Joystick* j = d.joystick;
-  if (SDL_JoystickNumAxes(j) >= 2)
-    addDirections(state, stickDirections(SDL_JoystickGetAxis(j, 0), SDL_JoystickGetAxis(j, 1)));
-  if (SDL_JoystickNumHats(j) >= 1) addDirections(state, hatDirections(SDL_JoystickGetHat(j, 0)));
-  const int buttons = std::min(SDL_JoystickNumButtons(j), 4);
-  for (int b = 0; b < buttons; ++b) {
-    if (SDL_JoystickGetButton(j, b)) state.held.set(std::size_t(*joystickControlOf(Uint8(b))));
-  }
+std::bitset<PadControlCount> Devices::held(const Device& d) {
+  PadState state;
+  state.held = d.buttons;
+  addDirections(state, d.stick | d.hat);
+  return state.held;
 }
 
 PadStates Devices::pads(const Window& window) {
   PadStates states = presses_.padPresses(window);
   for (const auto& [id, d] : devices_) {
-    PadState now;
-    addHeld(d, now);
-    if (d.slot) states[std::size_t(*d.slot)].held |= now.held;
-    states[std::size_t(PadSlot::Any)].held |= now.held;
+    const std::bitset<PadControlCount> now = held(d);
+    if (d.slot) states[std::size_t(*d.slot)].held |= now;
+    states[std::size_t(PadSlot::Any)].held |= now;
   }
   return states;
 }
@@ -158,22 +140,30 @@ Devices::Device* Devices::deviceOf(SDL_JoystickID id) {
   return it == devices_.end() ? nullptr : &it->second;
 }
 
-void Devices::pressed(const Device& d, PadControl control, const Window* to) {
+void Devices::pressed(Device& d, PadControl control, const Window* to) {
+  if (d.buttons.test(std::size_t(control))) return;
+  d.buttons.set(std::size_t(control));
   presses_.padPressed(to, d.slot.value_or(PadSlot::Any), control);
 }
 
 void Devices::pointed(const Device& d, Directions& was, Directions now, const Window* to) {
   for (std::size_t i = 0; i < 4; ++i)
-    if (now[i] && !was[i]) pressed(d, DirectionControls[i], to);
+    if (now[i] && !was[i])
+      presses_.padPressed(to, d.slot.value_or(PadSlot::Any), DirectionControls[i]);
   was = now;
 }
 
 void Devices::handlePad(const SDL_Event& e, const Window* to) {
   switch (e.type) {
     case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
       if (Device* d = deviceOf(e.cbutton.which); d && d->controller) {
-        if (auto control = controlOf(SDL_GameControllerButton(e.cbutton.button)))
-          pressed(*d, *control, to);
+        if (auto control = controlOf(SDL_GameControllerButton(e.cbutton.button))) {
+          if (e.type == SDL_CONTROLLERBUTTONDOWN)
+            pressed(*d, *control, to);
+          else
+            released(*d, *control);
+        }
       }
       break;
     case SDL_CONTROLLERAXISMOTION:
@@ -185,8 +175,14 @@ void Devices::handlePad(const SDL_Event& e, const Window* to) {
       break;
     // A controller sends these too, under its joystick's name: only plain joysticks count here.
     case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
       if (Device* d = deviceOf(e.jbutton.which); d && !d->controller) {
-        if (auto control = joystickControlOf(e.jbutton.button)) pressed(*d, *control, to);
+        if (auto control = joystickControlOf(e.jbutton.button)) {
+          if (e.type == SDL_JOYBUTTONDOWN)
+            pressed(*d, *control, to);
+          else
+            released(*d, *control);
+        }
       }
       break;
     case SDL_JOYAXISMOTION:
@@ -207,8 +203,12 @@ void Devices::handlePad(const SDL_Event& e, const Window* to) {
 void Devices::handle(const SDL_Event& e, const Window* to) {
   switch (e.type) {
     case SDL_KEYDOWN:
+      keysDown_.set(std::size_t(e.key.keysym.scancode));
       if (e.key.repeat) break;
       if (std::optional<Key> key = keyAt(e.key.keysym.scancode)) presses_.keyPressed(to, *key);
+      break;
+    case SDL_KEYUP:
+      keysDown_.reset(std::size_t(e.key.keysym.scancode));
       break;
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:

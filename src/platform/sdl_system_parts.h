@@ -61,7 +61,10 @@ class CanvasPresenter {
 };
 
 // Keyboard by scancode, game controllers and joysticks as they come and go. Controllers take
-// the first free player slot when they arrive and free it when they go.
+// the first free player slot when they arrive and free it when they go. What is held is what the
+// dispatched events say, not SDL's own state: SDL brings that up to date whenever it reads the
+// display's events, before they are dispatched, and a press seen held before its key-down was
+// counted would count twice.
 class Devices final : public InputDevices {
  public:
   ~Devices() override;
@@ -82,17 +85,20 @@ class Devices final : public InputDevices {
     std::optional<PadSlot> slot;       // none beyond the second controller
     Sint16 stickX = 0, stickY = 0;
     Directions stick, hat;
+    std::bitset<PadControlCount> buttons;  // d-pad and face buttons held
   };
   void openDevice(int deviceIndex);
   void closeDevice(SDL_JoystickID id);
   Device* deviceOf(SDL_JoystickID id);
-  void pressed(const Device& d, PadControl control, const Window* to);
+  void pressed(Device& d, PadControl control, const Window* to);
+  static void released(Device& d, PadControl control) { d.buttons.reset(std::size_t(control)); }
   // The stick or hat of a device now points to `now`: directions newly taken count as presses.
   void pointed(const Device& d, Directions& was, Directions now, const Window* to);
   void handlePad(const SDL_Event& e, const Window* to);
-  static void addHeld(const Device& d, PadState& state);
+  static std::bitset<PadControlCount> held(const Device& d);
 
   std::map<SDL_JoystickID, Device> devices_;
+  std::bitset<SDL_NUM_SCANCODES> keysDown_;
   PressCounts presses_;
 };
 

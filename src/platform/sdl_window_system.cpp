@@ -447,8 +447,10 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
     case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
     case SDL_CONTROLLERAXISMOTION:
     case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
     case SDL_JOYAXISMOTION:
     case SDL_JOYHATMOTION:
       // Counted for the window active now: its input latches the press until its next sample.
@@ -482,6 +484,7 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
       windowId = e.window.windowID;
       break;
     case SDL_KEYUP:
+      devices_.handle(e, nullptr);
       windowId = activeWindow() ? activeWindow()->id() : 0;
       break;
     case SDL_TEXTINPUT:

@@ -1,6 +1,7 @@
 // The SDL window system in a real X display of its own (Xvfb, 800 x 600, no window manager):
 // frames reach the screen, a painted window shows on top, keys reach the active window and the
 // held state, and a dialog's controls answer typing and Tab.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -325,6 +326,31 @@ TEST_F(SdlX11Test, APressHandledWholeBetweenTwoSamplesIsInTheNextOne) {
   InputDevices& devices = windows->devices();
   EXPECT_TRUE(serveUntil(
       [&] { return devices.keyPresses(Key::Down, *window) == 1 && !devices.keyHeld(Key::Down); }));
+  EXPECT_TRUE(input.update().has(InputState::Down));
+  EXPECT_TRUE(input.update().empty());
+}
+
+// SDL reads the display's events whenever it likes (a present may), and brings its own key state
+// up to date then, before the events are dispatched. A press is seen once all the same: not as
+// held before its key-down is dispatched and then again as a press.
+TEST_F(SdlX11Test, AKeyIsHeldOnlyOnceItsKeyDownIsDispatched) {
+  WindowSpec spec;
+  spec.kind = WindowKind::Painted;
+  spec.width = 200;
+  spec.height = 100;
+  auto window = windows->createWindow(spec);
+  window->show();
+  serveFor(200);
+  Input input(windows->devices(), *window, {{InputState::Down, Key::Down}});
+  xdotool("keydown Down");
+  clock.sleep(300);
+  SDL_PumpEvents();  // read, not dispatched
+  EXPECT_TRUE(input.update().empty()) << "held before its key-down was dispatched";
+  xdotool("keyup Down");
+  EXPECT_TRUE(serveUntil([&] {
+    return windows->devices().keyPresses(Key::Down, *window) == 1 &&
+           !windows->devices().keyHeld(Key::Down);
+  }));
   EXPECT_TRUE(input.update().has(InputState::Down));
   EXPECT_TRUE(input.update().empty());
 }

@@ -344,9 +344,9 @@ TEST_F(PortikTest, HelpPageShowsItsLinesInTheirColours) {
         }
       }
     }
-    // Nothing else: black between the groups and below the rules.
+    // Nothing else: black between the groups, below the rules and below the controllers' line.
     EXPECT_EQ(countShown(0, 265, 800, 30, plat::Black), 800 * 30);
-    EXPECT_EQ(countShown(0, 400, 800, 140, plat::Black), 800 * 140);
+    EXPECT_EQ(countShown(0, 425, 800, 115, plat::Black), 800 * 115);
     EXPECT_EQ(countShown(0, 550, 295, 50, plat::Black), 295 * 50);
   });
   runTo(60);

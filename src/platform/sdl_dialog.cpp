@@ -1,7 +1,7 @@
 // Dialog controls drawn with Dear ImGui in the classic grey look. Keyboard focus follows the
 // form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Up and
-// Down pick in a focused combo box or move a focused scroll bar, typing edits a focused text,
-// Escape closes an open list.
+// Down pick in a focused combo box or step a focused scroll bar (drawn as a spin control: its
+// arrows are all it is used for), typing edits a focused text, Escape closes an open list.
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
@@ -74,6 +74,20 @@ bool isFocusable(const Control& c) {
 
 ImVec2 at(const Rect& r) {
   return ImVec2(float(r.x), float(r.y));
+}
+
+// One half of a spin control: a button with an arrow in its middle; true when clicked.
+bool spinHalf(const char* id, ImGuiDir direction, ImVec2 size) {
+  const bool clicked = ImGui::Button(id, size);
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  // ImGui centres the arrow at (h / 2, h / 2 * scale) from the corner, h being the font's size.
+  const float scale = 0.75f;
+  const float h = ImGui::GetFontSize();
+  const ImVec2 corner((min.x + max.x) / 2 - h / 2, (min.y + max.y) / 2 - h / 2 * scale);
+  ImGui::RenderArrow(ImGui::GetWindowDrawList(), corner, ImGui::GetColorU32(ImGuiCol_Text),
+                     direction, scale);
+  return clicked;
 }
 
 }  // namespace
@@ -245,19 +259,16 @@ void DialogView::drawControls(Form& form, Actions& actions) {
             shownText_[control] = control->text;
             if (ImGui::IsItemActivated()) form.focused = int(i);
           } else if constexpr (std::is_same_v<T, ScrollBar>) {
-            const ImVec2 arrow(float(r.h), float(r.h));
-            if (ImGui::ArrowButton("##less", ImGuiDir_Up))
+            // Only its arrows are of use (a step each), so it is drawn as a spin control: an up
+            // arrow over a down arrow, and no position of its own beside the number it sets.
+            const float upper = float(r.h / 2);
+            const float lower = float(r.h) - upper;
+            if (spinHalf("##less", ImGuiDir_Up, ImVec2(float(r.w), upper)))
               actions.push_back([control] { control->userSetPosition(control->position - 1); });
             if (ImGui::IsItemActivated()) form.focused = int(i);
-            ImGui::SameLine(0, 0);
-            if (ImGui::ArrowButton("##more", ImGuiDir_Down))
+            ImGui::SetCursorPos(ImVec2(float(r.x), float(r.y) + upper));
+            if (spinHalf("##more", ImGuiDir_Down, ImVec2(float(r.w), lower)))
               actions.push_back([control] { control->userSetPosition(control->position + 1); });
-            if (ImGui::IsItemActivated()) form.focused = int(i);
-            ImGui::SameLine(0, 0);
-            ImGui::SetNextItemWidth(std::max(8.f, float(r.w) - 2 * arrow.x));
-            int p = control->position;
-            if (ImGui::SliderInt("##pos", &p, control->min, control->max, "%d"))
-              actions.push_back([control, p] { control->userSetPosition(p); });
             if (ImGui::IsItemActivated()) form.focused = int(i);
           } else if constexpr (std::is_same_v<T, Button>) {
             ImGui::BeginDisabled(!control->enabled);

@@ -397,6 +397,30 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   // The mouse works too: a click on the button (client area at 221, 158).
   xdotool("mousemove 351 338 click 1");
   EXPECT_TRUE(serveUntil([&] { return clicks == 2; }));
+  // The scroll bar is a spin control: its upper half steps up, its lower half down, and it shows
+  // nothing but its two arrows in the middle (no number of its own beside the box's).
+  xdotool("mousemove 401 267 click 1");
+  EXPECT_TRUE(serveUntil([&] { return bar.position == 98; })) << bar.position;
+  EXPECT_EQ(kills.text, "2");
+  xdotool("mousemove 401 281 click 1");
+  EXPECT_TRUE(serveUntil([&] { return bar.position == 99; })) << bar.position;
+  EXPECT_EQ(kills.text, "1");
+  xdotool("mousemove 600 500");
+  serveFor(200);
+  Screenshot spin(xvfb->display());
+  ASSERT_TRUE(spin.ok());
+  auto darkIn = [&spin](int x0, int x1) {
+    int dark = 0;
+    for (int y = 158 + 104 + 3; y < 158 + 104 + 22; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Rgb p = spin.at(x, y);
+        dark += p.r + p.g + p.b < 150;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkIn(221 + 136 + 3, 221 + 136 + 34), 0) << "left of the arrows";
+  EXPECT_EQ(darkIn(221 + 136 + 55, 221 + 136 + 86), 0) << "right of the arrows";
+  EXPECT_GT(darkIn(221 + 136 + 34, 221 + 136 + 55), 10) << "the arrows";
 
   dialog->close();
   EXPECT_TRUE(loop->quitting());

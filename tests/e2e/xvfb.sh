@@ -1,11 +1,12 @@
 # A private X display and the windows in it, shared by the end-to-end tests and the benchmarks.
 # Sourced. Each function says on stderr what went wrong and returns non-zero.
 
-# Starts Xvfb on the first free display from $1 up; sets DISPLAY and XVFB_PID.
+# Starts Xvfb on the first free display from $1 up, with a screen of $2 (800x600 unless given);
+# sets DISPLAY and XVFB_PID.
 start_xvfb() {
-  local n=${1:-90}
+  local n=${1:-90} size=${2:-800x600}
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 100); do
@@ -29,14 +30,12 @@ wait_window() {
   return 1
 }
 
-# Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
-# short enough for the launcher's 10-tick repeat delay to take it once (xdotool itself adds
-# some 20 ms to the hold).
+# Presses keys in the focused window, each held 40 ms, as people tap keys: short enough for the
+# launcher's 10-tick repeat delay and the help page's 100 ms pause to take it once. One xdotool
+# holds it, so a busy machine cannot stretch the hold between two xdotool runs.
 press() {
   for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.04
-    xdotool keyup "$k"
+    xdotool keydown "$k" sleep 0.04 keyup "$k"
     sleep 0.15
   done
 }

@@ -528,7 +528,16 @@ TEST_F(SdlX11Test, ATerminationSignalEndsAnErrorBox) {
 // Under a window manager on a desktop larger than the frame.
 class SdlOpenboxTest : public SdlX11Test {
  protected:
-  void SetUp() override { start("1280x800x24", true); }
+  // A frame scaled to 1280 x 800 would be drawn through GL, whose driver keeps allocations to
+  // the end that the leak checker reports; what is on top does not depend on the renderer.
+  void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    start("1280x800x24", true);
+  }
+  void TearDown() override {
+    SdlX11Test::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+  }
   // What a box looked like while it was up: its id, the window it is transient for, the
   // stacking, the focus and its place.
   struct BoxSeen {

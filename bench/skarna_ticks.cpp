@@ -11,6 +11,7 @@
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 namespace {
@@ -55,6 +56,9 @@ class ReportingWindows final : public plat::WindowSystem {
   plat::EventSource& events() override { return reporter_; }
   plat::InputDevices& devices() override { return inner_->devices(); }
   void setLoop(plat::EventLoop& loop) override { inner_->setLoop(loop); }
+  std::unique_ptr<plat::ErrorBox> makeErrorBox(const std::string& programName) override {
+    return inner_->makeErrorBox(programName);
+  }
   TickReporter& reporter() { return reporter_; }
 
  private:
@@ -65,12 +69,13 @@ class ReportingWindows final : public plat::WindowSystem {
 }  // namespace
 
 int main() {
-  auto errors = plat::makeSdlErrorBox("skarna");
+  std::unique_ptr<plat::ErrorBox> errors = plat::makeStderrErrorBox("skarna");
   try {
     plat::RealClock clock;
     ReportingWindows windows(plat::makeSdlWindowSystem(), clock);
     auto music = plat::makeSdlMusic();
-    game::SkarnaProgram program(windows, clock, *music, *errors);
+    auto effects = plat::makeSdlSoundEffects();
+    game::SkarnaProgram program(windows, clock, *music, *effects, *errors);
     windows.reporter().state = &program.state();
     program.run();
   } catch (const plat::Error& e) {

@@ -35,15 +35,19 @@ bool isFolder(const std::string& path) {
 }
 
 int runWindow(const std::string& folder) {
-  auto errors = plat::makeSdlErrorBox("skarna-edit");
+  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna-edit");
+  if (!windows) return 1;
+  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna-edit");
+  plat::RealClock clock;
+  // Answers the error box of a program that could not be made: its own loop is gone then.
+  plat::EventLoop afterwards(clock, windows->events());
   try {
     if (!isFolder(folder)) throw plat::Error("There is no level folder " + folder + ".");
-    auto windows = plat::makeSdlWindowSystem();
-    plat::RealClock clock;
     auto starter = plat::makeDetachedStarter();
     editor::EditorProgram program(*windows, clock, *errors, *starter, folder);
     program.run();
   } catch (const plat::Error& e) {
+    windows->setLoop(afterwards);
     errors->show(e.what());
     return 1;
   }

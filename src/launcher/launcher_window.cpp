@@ -34,7 +34,7 @@ std::uint32_t timeOfDaySeed() {
 LauncherWindow::LauncherWindow(const PortikPlatform& platform)
     : window_(platform.windows.createWindow(launcherWindowSpec())),
       display_(window_->presenter()),
-      input_(platform.windows.devices(), *window_, menuKeyTable()),
+      input_(platform.windows.devices(), *window_, menuKeyTable(), menuPadTable()),
       loop_(platform.loop),
       starter_(platform.starter) {
   pictures_.add();

@@ -3,7 +3,6 @@
 namespace launcher {
 namespace {
 
-// A controller's stick and first button feed the same states.
 constexpr plat::InputState UpState = plat::InputState::Up;
 constexpr plat::InputState DownState = plat::InputState::Down;
 constexpr plat::InputState EnterState = plat::InputState::Btn1;
@@ -12,6 +11,15 @@ constexpr plat::InputState EnterState = plat::InputState::Btn1;
 
 plat::KeyTable menuKeyTable() {
   return {{UpState, plat::Key::Up}, {DownState, plat::Key::Down}, {EnterState, plat::Key::Return}};
+}
+
+// Any controller: its d-pad or stick choose, its A button acts.
+plat::PadTable menuPadTable() {
+  using plat::PadControl;
+  using plat::PadSlot;
+  return {{UpState, PadSlot::Any, PadControl::Up},
+          {DownState, PadSlot::Any, PadControl::Down},
+          {EnterState, PadSlot::Any, PadControl::A}};
 }
 
 MenuInput menuInputOf(const plat::InputSet& sample) {

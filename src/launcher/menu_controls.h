@@ -1,5 +1,6 @@
 #pragma once
-// The one table that binds the menu's three keys to the input states: Up, Down and Enter.
+// The one table that binds the menu's three keys, and any controller's d-pad, stick and A button,
+// to the input states: Up, Down and Enter.
 #include "platform/input.h"
 #include "platform/input_state.h"
 
@@ -13,6 +14,8 @@ struct MenuInput {
 
 // The key table the launcher's input samples with.
 plat::KeyTable menuKeyTable();
+// The controller table it samples with.
+plat::PadTable menuPadTable();
 
 // What a sample of the input states holds for the menu.
 MenuInput menuInputOf(const plat::InputSet& sample);

@@ -13,13 +13,14 @@
 #include "platform/window.h"
 
 int main() {
-  std::unique_ptr<plat::ErrorBox> errorBox = plat::makeSdlErrorBox("portik");
+  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("portik");
+  if (!windows) return launcher::CannotRunStatus;
+  plat::RealClock clock;
+  plat::EventLoop loop(clock, windows->events());
+  windows->setLoop(loop);
+  std::unique_ptr<plat::ErrorBox> errorBox = windows->makeErrorBox("portik");
+  loop.setErrorHandler([&errorBox](const std::string& message) { errorBox->show(message); });
   try {
-    plat::RealClock clock;
-    std::unique_ptr<plat::WindowSystem> windows = plat::makeSdlWindowSystem();
-    plat::EventLoop loop(clock, windows->events());
-    windows->setLoop(loop);
-    loop.setErrorHandler([&errorBox](const std::string& message) { errorBox->show(message); });
     std::unique_ptr<plat::ProgramStarter> starter = plat::makeDetachedStarter();
     return launcher::runPortik({loop, *windows, *starter});
   } catch (const plat::Error& e) {

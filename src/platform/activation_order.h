@@ -18,6 +18,14 @@ class ActivationOrder {
     active_ = w;
   }
 
+  // The most recently active window that is still visible, whether the program has the focus
+  // or not; nullptr when none is.
+  W* latest() const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it)
+      if ((*it)->visible()) return *it;
+    return nullptr;
+  }
+
   // The focus left the program; the order stays for when it comes back.
   void deactivated() { active_ = nullptr; }
 

@@ -1,7 +1,5 @@
 #include "platform/error_box.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 
 namespace plat {
@@ -14,15 +12,11 @@ std::string errorBoxText(const std::string& message) {
 
 namespace {
 
-class SdlErrorBox final : public ErrorBox {
+class StderrErrorBox final : public ErrorBox {
  public:
-  explicit SdlErrorBox(std::string title) : title_(std::move(title)) {}
-
-  // Blocks until answered. Without a display the message still reaches the user on stderr.
+  explicit StderrErrorBox(std::string title) : title_(std::move(title)) {}
   void show(const std::string& message) override {
-    const std::string text = errorBoxText(message);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), text.c_str(), nullptr) != 0)
-      std::fprintf(stderr, "%s: %s\n", title_.c_str(), text.c_str());
+    std::fprintf(stderr, "%s: %s\n", title_.c_str(), errorBoxText(message).c_str());
   }
 
  private:
@@ -31,8 +25,8 @@ class SdlErrorBox final : public ErrorBox {
 
 }  // namespace
 
-std::unique_ptr<ErrorBox> makeSdlErrorBox(const std::string& programName) {
-  return std::make_unique<SdlErrorBox>(programName);
+std::unique_ptr<ErrorBox> makeStderrErrorBox(const std::string& programName) {
+  return std::make_unique<StderrErrorBox>(programName);
 }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #pragma once
-// The standard error box: error icon, one OK button, the program's name as title; modal.
+// The error box: one OK button, the program's name as title, the message as text; modal. The
+// window system makes the program's one (WindowSystem::makeErrorBox); where no window can be
+// shown the message goes to stderr.
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,7 @@ class RecordingErrorBox final : public ErrorBox {
   std::vector<std::string> shown;
 };
 
-std::unique_ptr<ErrorBox> makeSdlErrorBox(const std::string& programName);
+// "program: text" on stderr, for a program that has no display at all.
+std::unique_ptr<ErrorBox> makeStderrErrorBox(const std::string& programName);
 
 }  // namespace plat

@@ -1,9 +1,14 @@
 #pragma once
-// Input sampling: a key table by physical key position, plus a game controller or joystick,
-// merged into one InputSet. The set is empty while the owning window is not the active one.
+// Input sampling: a key table by physical key position and a controller table by slot, into one
+// InputSet. A state is in a sample while one of its keys or controls is held, and also when one
+// was pressed since the previous sample, however short the press: a key-down and its key-up
+// handled in one batch of events still count. The set is empty while the owning window is not
+// the active one.
+#include <cstdint>
 #include <vector>
 
 #include "platform/input_state.h"
+#include "platform/pad_controls.h"
 
 namespace plat {
 
@@ -26,7 +31,7 @@ enum class Key {
   W,
   A,
   S,
-  D,
+  D,  // the last: the SDL side walks the keys up to it
 };
 
 struct KeyBinding {
@@ -35,28 +40,43 @@ struct KeyBinding {
 };
 using KeyTable = std::vector<KeyBinding>;
 
-// What the hardware holds right now.
+struct PadBinding {
+  InputState state;
+  PadSlot pad;
+  PadControl control;
+};
+using PadTable = std::vector<PadBinding>;
+
+// What the hardware holds right now, and the presses each window was given: a key-down or a
+// controller press counts for the window that was active when it was dispatched, so a window's
+// input never sees presses that were made on another window.
 class InputDevices {
  public:
   virtual ~InputDevices() = default;
   virtual bool keyHeld(Key key) = 0;
-  // Stick beyond the dead zone gives Up/Down/Left/Right, button n gives Btn n.
-  virtual InputSet joystick() = 0;
+  // Key-down events of the key dispatched while `window` was active, auto-repeats left out.
+  virtual std::uint32_t keyPresses(Key key, const Window& window) = 0;
+  // The controllers by slot: what they hold now, and their presses while `window` was active.
+  virtual PadStates pads(const Window& window) = 0;
 };
 
 class Input {
  public:
-  Input(InputDevices& devices, const Window& owner, KeyTable table)
-      : devices_(devices), owner_(owner), table_(std::move(table)) {}
-  // Samples the devices; the empty set unless the owner window is active.
+  // Presses the owner was given before this input existed are not news to it.
+  Input(InputDevices& devices, const Window& owner, KeyTable keys, PadTable pads = {});
+  // Samples the devices; the empty set unless the owner window is active. Presses seen while the
+  // owner is not active are dropped, so they never arrive later.
   const InputSet& update();
   const InputSet& states() const { return states_; }
 
  private:
   InputDevices& devices_;
   const Window& owner_;
-  KeyTable table_;
+  KeyTable keys_;
+  PadTable pads_;
   InputSet states_;
+  std::vector<std::uint32_t> keyPressesSeen_;  // by row of keys_
+  std::vector<std::uint32_t> padPressesSeen_;  // by row of pads_
 };
 
 }  // namespace plat

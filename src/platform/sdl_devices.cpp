@@ -1,6 +1,6 @@
-#include "platform/sdl_system_parts.h"
-
 #include <algorithm>
+
+#include "platform/sdl_system_parts.h"
 
 namespace plat::sdl {
 
@@ -9,11 +9,65 @@ namespace {
 // A stick counts as pushed beyond half of its travel.
 constexpr int DeadZone = 16384;
 
-void addStick(InputSet& set, int x, int y) {
-  if (x < -DeadZone) set.add(InputState::Left);
-  if (x > DeadZone) set.add(InputState::Right);
-  if (y < -DeadZone) set.add(InputState::Up);
-  if (y > DeadZone) set.add(InputState::Down);
+constexpr std::size_t UpBit = 0, DownBit = 1, LeftBit = 2, RightBit = 3;
+constexpr PadControl DirectionControls[] = {PadControl::Up, PadControl::Down, PadControl::Left,
+                                            PadControl::Right};
+
+std::bitset<4> stickDirections(int x, int y) {
+  std::bitset<4> d;
+  d[UpBit] = y < -DeadZone;
+  d[DownBit] = y > DeadZone;
+  d[LeftBit] = x < -DeadZone;
+  d[RightBit] = x > DeadZone;
+  return d;
+}
+
+std::bitset<4> hatDirections(Uint8 hat) {
+  std::bitset<4> d;
+  d[UpBit] = (hat & SDL_HAT_UP) != 0;
+  d[DownBit] = (hat & SDL_HAT_DOWN) != 0;
+  d[LeftBit] = (hat & SDL_HAT_LEFT) != 0;
+  d[RightBit] = (hat & SDL_HAT_RIGHT) != 0;
+  return d;
+}
+
+std::optional<PadControl> controlOf(SDL_GameControllerButton button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadControl::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadControl::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadControl::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadControl::Right;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadControl::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadControl::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadControl::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadControl::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadControl::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadControl::Start;
+    default:
+      return std::nullopt;
+  }
+}
+
+// A joystick without a controller mapping: its first four buttons are A, B, X and Y.
+std::optional<PadControl> joystickControlOf(Uint8 button) {
+  constexpr PadControl faces[] = {PadControl::A, PadControl::B, PadControl::X, PadControl::Y};
+  if (button < 4) return faces[button];
+  return std::nullopt;
+}
+
+void addDirections(PadState& state, std::bitset<4> d) {
+  for (std::size_t i = 0; i < 4; ++i)
+    if (d[i]) state.held.set(std::size_t(DirectionControls[i]));
 }
 
 }  // namespace
@@ -28,40 +82,28 @@ Devices::~Devices() {
 }
 
 bool Devices::keyHeld(Key key) {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  if (keys[scancodeOf(key)]) return true;
-  return key == Key::Return && keys[SDL_SCANCODE_KP_ENTER];
+  return keysDown_[scancodeOf(key)] || (key == Key::Return && keysDown_[SDL_SCANCODE_KP_ENTER]);
 }
 
-InputSet Devices::joystick() {
-  InputSet set;
-  for (auto& [id, d] : devices_) {
-    if (d.controller) {
-      addStick(set, SDL_GameControllerGetAxis(d.controller, SDL_CONTROLLER_AXIS_LEFTX),
-               SDL_GameControllerGetAxis(d.controller, SDL_CONTROLLER_AXIS_LEFTY));
-      if (SDL_GameControllerGetButton(d.controller, SDL_CONTROLLER_BUTTON_DPAD_UP))
-        set.add(InputState::Up);
-      if (SDL_GameControllerGetButton(d.controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN))
-        set.add(InputState::Down);
-      if (SDL_GameControllerGetButton(d.controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT))
-        set.add(InputState::Left);
-      if (SDL_GameControllerGetButton(d.controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT))
-        set.add(InputState::Right);
-      // Face and shoulder buttons in SDL's order: A is button 1.
-      for (int b = SDL_CONTROLLER_BUTTON_A; b < SDL_CONTROLLER_BUTTON_DPAD_UP; ++b) {
-        if (SDL_GameControllerGetButton(d.controller, SDL_GameControllerButton(b)))
-          set.add(button(b + 1));
-      }
-    } else if (d.joystick) {
-      if (SDL_JoystickNumAxes(d.joystick) >= 2)
-        addStick(set, SDL_JoystickGetAxis(d.joystick, 0), SDL_JoystickGetAxis(d.joystick, 1));
-      const int buttons = std::min(SDL_JoystickNumButtons(d.joystick), 32);
-      for (int b = 0; b < buttons; ++b) {
-        if (SDL_JoystickGetButton(d.joystick, b)) set.add(button(b + 1));
-      }
-    }
+std::uint32_t Devices::keyPresses(Key key, const Window& window) {
+  return presses_.keyPresses(window, key);
+}
+
+std::bitset<PadControlCount> Devices::held(const Device& d) {
+  PadState state;
+  state.held = d.buttons;
+  addDirections(state, d.stick | d.hat);
+  return state.held;
+}
+
+PadStates Devices::pads(const Window& window) {
+  PadStates states = presses_.padPresses(window);
+  for (const auto& [id, d] : devices_) {
+    const std::bitset<PadControlCount> now = held(d);
+    if (d.slot) states[std::size_t(*d.slot)].held |= now;
+    states[std::size_t(PadSlot::Any)].held |= now;
   }
-  return set;
+  return states;
 }
 
 void Devices::openDevice(int deviceIndex) {
@@ -70,27 +112,114 @@ void Devices::openDevice(int deviceIndex) {
   Device d;
   if (SDL_IsGameController(deviceIndex)) d.controller = SDL_GameControllerOpen(deviceIndex);
   if (!d.controller) d.joystick = SDL_JoystickOpen(deviceIndex);
-  if (d.controller || d.joystick) devices_[id] = d;
+  if (!d.controller && !d.joystick) return;
+  // The first free player slot, in the order the controllers came.
+  for (PadSlot slot : {PadSlot::First, PadSlot::Second}) {
+    const bool taken = std::any_of(devices_.begin(), devices_.end(),
+                                   [slot](const auto& other) { return other.second.slot == slot; });
+    if (!taken) {
+      d.slot = slot;
+      break;
+    }
+  }
+  devices_[id] = d;
 }
 
-void Devices::handle(const SDL_Event& e) {
+void Devices::closeDevice(SDL_JoystickID id) {
+  auto it = devices_.find(id);
+  if (it == devices_.end()) return;
+  if (it->second.controller)
+    SDL_GameControllerClose(it->second.controller);
+  else
+    SDL_JoystickClose(it->second.joystick);
+  devices_.erase(it);
+}
+
+Devices::Device* Devices::deviceOf(SDL_JoystickID id) {
+  auto it = devices_.find(id);
+  return it == devices_.end() ? nullptr : &it->second;
+}
+
+void Devices::pressed(Device& d, PadControl control, const Window* to) {
+  if (d.buttons.test(std::size_t(control))) return;
+  d.buttons.set(std::size_t(control));
+  presses_.padPressed(to, d.slot.value_or(PadSlot::Any), control);
+}
+
+void Devices::pointed(const Device& d, Directions& was, Directions now, const Window* to) {
+  for (std::size_t i = 0; i < 4; ++i)
+    if (now[i] && !was[i])
+      presses_.padPressed(to, d.slot.value_or(PadSlot::Any), DirectionControls[i]);
+  was = now;
+}
+
+void Devices::handlePad(const SDL_Event& e, const Window* to) {
   switch (e.type) {
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (Device* d = deviceOf(e.cbutton.which); d && d->controller) {
+        if (auto control = controlOf(SDL_GameControllerButton(e.cbutton.button))) {
+          if (e.type == SDL_CONTROLLERBUTTONDOWN)
+            pressed(*d, *control, to);
+          else
+            released(*d, *control);
+        }
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (Device* d = deviceOf(e.caxis.which); d && d->controller) {
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) d->stickX = e.caxis.value;
+        if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) d->stickY = e.caxis.value;
+        pointed(*d, d->stick, stickDirections(d->stickX, d->stickY), to);
+      }
+      break;
+    // A controller sends these too, under its joystick's name: only plain joysticks count here.
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      if (Device* d = deviceOf(e.jbutton.which); d && !d->controller) {
+        if (auto control = joystickControlOf(e.jbutton.button)) {
+          if (e.type == SDL_JOYBUTTONDOWN)
+            pressed(*d, *control, to);
+          else
+            released(*d, *control);
+        }
+      }
+      break;
+    case SDL_JOYAXISMOTION:
+      if (Device* d = deviceOf(e.jaxis.which); d && !d->controller && e.jaxis.axis < 2) {
+        (e.jaxis.axis == 0 ? d->stickX : d->stickY) = e.jaxis.value;
+        pointed(*d, d->stick, stickDirections(d->stickX, d->stickY), to);
+      }
+      break;
+    case SDL_JOYHATMOTION:
+      if (Device* d = deviceOf(e.jhat.which); d && !d->controller && e.jhat.hat == 0)
+        pointed(*d, d->hat, hatDirections(e.jhat.value), to);
+      break;
+    default:
+      break;
+  }
+}
+
+void Devices::handle(const SDL_Event& e, const Window* to) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+      keysDown_.set(std::size_t(e.key.keysym.scancode));
+      if (e.key.repeat) break;
+      if (std::optional<Key> key = keyAt(e.key.keysym.scancode)) presses_.keyPressed(to, *key);
+      break;
+    case SDL_KEYUP:
+      keysDown_.reset(std::size_t(e.key.keysym.scancode));
+      break;
     case SDL_JOYDEVICEADDED:
     case SDL_CONTROLLERDEVICEADDED:
       openDevice(e.jdevice.which);
       break;
     case SDL_JOYDEVICEREMOVED:
-    case SDL_CONTROLLERDEVICEREMOVED: {
-      auto it = devices_.find(e.jdevice.which);
-      if (it == devices_.end()) break;
-      if (it->second.controller)
-        SDL_GameControllerClose(it->second.controller);
-      else
-        SDL_JoystickClose(it->second.joystick);
-      devices_.erase(it);
+    case SDL_CONTROLLERDEVICEREMOVED:
+      closeDevice(e.jdevice.which);
       break;
-    }
     default:
+      handlePad(e, to);
       break;
   }
 }

@@ -1,7 +1,8 @@
 // Dialog controls drawn with Dear ImGui in the classic grey look. Keyboard focus follows the
 // form's tab order: Tab and Shift+Tab move it, Enter or Space press a focused button, Space
-// toggles a focused check box, Up and Down pick in a focused combo box or move a focused scroll
-// bar, typing edits a focused text. Pictures are shown at 1:1 and report the mouse over them.
+// toggles a focused check box, Up and Down pick in a focused combo box or step a focused scroll
+// bar (drawn as a spin control: its arrows are all it is used for), typing edits a focused text,
+// Escape closes an open list. Pictures are shown at 1:1 and report the mouse over them.
 #include <backends/imgui_impl_sdl.h>
 #include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
@@ -88,6 +89,20 @@ ImVec2 at(const Rect& r) {
   return ImVec2(float(r.x), float(r.y));
 }
 
+// One half of a spin control: a button with an arrow in its middle; true when clicked.
+bool spinHalf(const char* id, ImGuiDir direction, ImVec2 size) {
+  const bool clicked = ImGui::Button(id, size);
+  const ImVec2 min = ImGui::GetItemRectMin();
+  const ImVec2 max = ImGui::GetItemRectMax();
+  // ImGui centres the arrow at (h / 2, h / 2 * scale) from the corner, h being the font's size.
+  const float scale = 0.75f;
+  const float h = ImGui::GetFontSize();
+  const ImVec2 corner((min.x + max.x) / 2 - h / 2, (min.y + max.y) / 2 - h / 2 * scale);
+  ImGui::RenderArrow(ImGui::GetWindowDrawList(), corner, ImGui::GetColorU32(ImGuiCol_Text),
+                     direction, scale);
+  return clicked;
+}
+
 }  // namespace
 
 DialogView::DialogView(SDL_Window* window, Color background)
@@ -160,12 +175,19 @@ bool DialogView::handleKey(const SDL_Event& e, Form& form, Actions& actions) {
     moveFocus(form, (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
     return true;
   }
+  // A key held down since before (say, the Enter that raised an error box) repeats: it must not
+  // press what came up meanwhile.
+  const bool repeat = e.key.repeat != 0;
+  if (sc == SDL_SCANCODE_ESCAPE && listOpen()) {
+    closeList_ = true;
+    return true;
+  }
   form.focused = std::clamp(form.focused, 0, int(form.controls.size()) - 1);
   const Control& c = form.controls[std::size_t(form.focused)];
   const bool enter = sc == SDL_SCANCODE_RETURN || sc == SDL_SCANCODE_KP_ENTER;
   if (auto* b = std::get_if<Button*>(&c); b && (enter || sc == SDL_SCANCODE_SPACE)) {
     Button* button = *b;
-    actions.push_back([button] { button->userClick(); });
+    if (!repeat) actions.push_back([button] { button->userClick(); });
     return true;
   }
   if (auto* b = std::get_if<CheckBox*>(&c); b && sc == SDL_SCANCODE_SPACE) {
@@ -240,6 +262,7 @@ void DialogView::drawControls(Form& form, Actions& actions) {
                 ImVec2(float(r.w), 0),
                 ImVec2(float(r.w), std::max(arrow, ImGui::GetWindowHeight() - below - 4)));
             if (ImGui::BeginPopup("##list")) {
+              if (closeList_) ImGui::CloseCurrentPopup();
               for (const std::string& item : control->items) {
                 if (ImGui::Selectable(item.c_str(), item == control->text)) {
                   actions.push_back([control, item] { control->userSetText(item); });
@@ -257,19 +280,16 @@ void DialogView::drawControls(Form& form, Actions& actions) {
             shownText_[control] = control->text;
             if (ImGui::IsItemActivated()) form.focused = int(i);
           } else if constexpr (std::is_same_v<T, ScrollBar>) {
-            const ImVec2 arrow(float(r.h), float(r.h));
-            if (ImGui::ArrowButton("##less", ImGuiDir_Up))
+            // Only its arrows are of use (a step each), so it is drawn as a spin control: an up
+            // arrow over a down arrow, and no position of its own beside the number it sets.
+            const float upper = float(r.h / 2);
+            const float lower = float(r.h) - upper;
+            if (spinHalf("##less", ImGuiDir_Up, ImVec2(float(r.w), upper)))
               actions.push_back([control] { control->userSetPosition(control->position - 1); });
             if (ImGui::IsItemActivated()) form.focused = int(i);
-            ImGui::SameLine(0, 0);
-            if (ImGui::ArrowButton("##more", ImGuiDir_Down))
+            ImGui::SetCursorPos(ImVec2(float(r.x), float(r.y) + upper));
+            if (spinHalf("##more", ImGuiDir_Down, ImVec2(float(r.w), lower)))
               actions.push_back([control] { control->userSetPosition(control->position + 1); });
-            if (ImGui::IsItemActivated()) form.focused = int(i);
-            ImGui::SameLine(0, 0);
-            ImGui::SetNextItemWidth(std::max(8.f, float(r.w) - 2 * arrow.x));
-            int p = control->position;
-            if (ImGui::SliderInt("##pos", &p, control->min, control->max, "%d"))
-              actions.push_back([control, p] { control->userSetPosition(p); });
             if (ImGui::IsItemActivated()) form.focused = int(i);
           } else if constexpr (std::is_same_v<T, Button>) {
             ImGui::BeginDisabled(!control->enabled);
@@ -394,6 +414,7 @@ Actions DialogView::render(Form* form) {
   if (form) drawControls(*form, actions);
   if (regular_) ImGui::PopFont();
   ImGui::End();
+  closeList_ = false;
   ImGui::Render();
   SDL_SetRenderDrawColor(renderer_, redOf(background_), greenOf(background_), blueOf(background_),
                          255);
@@ -402,6 +423,10 @@ Actions DialogView::render(Form* form) {
   SDL_RenderPresent(renderer_);
   ImGui::SetCurrentContext(previous);
   return actions;
+}
+
+bool DialogView::listOpen() const {
+  return context_->OpenPopupStack.Size > 0;
 }
 
 Actions DialogView::handle(const SDL_Event& e, Form* form) {

@@ -35,6 +35,14 @@ int vkCode(const SDL_Keysym& key) {
   return 0;
 }
 
+std::optional<Key> keyAt(SDL_Scancode scancode) {
+  if (scancode == SDL_SCANCODE_KP_ENTER) return Key::Return;
+  for (int k = 0; k <= int(Key::D); ++k) {
+    if (scancodeOf(Key(k)) == scancode) return Key(k);
+  }
+  return std::nullopt;
+}
+
 SDL_Scancode scancodeOf(Key key) {
   switch (key) {
     case Key::Up:

@@ -2,9 +2,11 @@
 // The pieces behind the SDL window system, for its own files only.
 #include <SDL.h>
 
+#include <bitset>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/display.h"
 #include "platform/form.h"
 #include "platform/input.h"
+#include "platform/press_counts.h"
 
 struct ImGuiContext;
 struct ImFont;
@@ -22,6 +25,8 @@ namespace plat::sdl {
 // digits, letters and digits as upper-case ASCII, else 0.
 int vkCode(const SDL_Keysym& key);
 SDL_Scancode scancodeOf(Key key);
+// The programs' key at a scancode (keypad Enter is Return), if any.
+std::optional<Key> keyAt(SDL_Scancode scancode);
 
 // Puts 800 x 600 frames on a full-screen window: streaming RGB565 texture, logical size for
 // aspect-kept scaling with black bars, no vsync.
@@ -55,22 +60,46 @@ class CanvasPresenter {
   int textureW_ = 0, textureH_ = 0;
 };
 
-// Keyboard by scancode, game controllers and joysticks as they come and go.
+// Keyboard by scancode, game controllers and joysticks as they come and go. Controllers take
+// the first free player slot when they arrive and free it when they go. What is held is what the
+// dispatched events say, not SDL's own state: SDL brings that up to date whenever it reads the
+// display's events, before they are dispatched, and a press seen held before its key-down was
+// counted would count twice.
 class Devices final : public InputDevices {
  public:
   ~Devices() override;
   bool keyHeld(Key key) override;
-  InputSet joystick() override;
-  // Device added and removed events.
-  void handle(const SDL_Event& e);
+  std::uint32_t keyPresses(Key key, const Window& window) override;
+  PadStates pads(const Window& window) override;
+  // Key-downs and controller events as they are dispatched, `to` being the active window then
+  // (or null); device arrivals and removals.
+  void handle(const SDL_Event& e, const Window* to);
+  // The window is gone.
+  void forget(const Window* window) { presses_.forget(window); }
 
  private:
-  void openDevice(int deviceIndex);
+  using Directions = std::bitset<4>;  // Up, Down, Left, Right
   struct Device {
     SDL_GameController* controller = nullptr;
-    SDL_Joystick* joystick = nullptr;
+    SDL_Joystick* joystick = nullptr;  // only when there is no controller mapping
+    std::optional<PadSlot> slot;       // none beyond the second controller
+    Sint16 stickX = 0, stickY = 0;
+    Directions stick, hat;
+    std::bitset<PadControlCount> buttons;  // d-pad and face buttons held
   };
+  void openDevice(int deviceIndex);
+  void closeDevice(SDL_JoystickID id);
+  Device* deviceOf(SDL_JoystickID id);
+  void pressed(Device& d, PadControl control, const Window* to);
+  static void released(Device& d, PadControl control) { d.buttons.reset(std::size_t(control)); }
+  // The stick or hat of a device now points to `now`: directions newly taken count as presses.
+  void pointed(const Device& d, Directions& was, Directions now, const Window* to);
+  void handlePad(const SDL_Event& e, const Window* to);
+  static std::bitset<PadControlCount> held(const Device& d);
+
   std::map<SDL_JoystickID, Device> devices_;
+  std::bitset<SDL_NUM_SCANCODES> keysDown_;
+  PressCounts presses_;
 };
 
 // A dialog window's controls drawn with Dear ImGui on the window's own renderer. Handlers of
@@ -86,6 +115,8 @@ class DialogView {
   // calls for, to be run by the caller.
   std::vector<std::function<void()>> handle(const SDL_Event& e, Form* form);
   std::vector<std::function<void()>> render(Form* form);
+  // A drop-down list is open (it takes an Escape to close).
+  bool listOpen() const;
 
  private:
   // The textures of the form's pictures, made again when a picture's revision changes.
@@ -111,6 +142,7 @@ class DialogView {
   std::map<int, ImFont*> boldBySize_;
   std::map<int, ImFont*> regularBySize_;
   bool focusRequest_ = true;
+  bool closeList_ = false;                        // Escape on an open list
   std::map<const void*, std::string> shownText_;  // text fields' text at the last frame
   std::map<const PictureView*, PictureTexture> textures_;
   // The picture a held button was pressed on, and that button.

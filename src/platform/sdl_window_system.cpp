@@ -5,15 +5,18 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "platform/activation_order.h"
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/frame_placement.h"
 #include "platform/sdl_system_parts.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "platform/window_error_box.h"
 
 namespace plat {
 
@@ -46,11 +49,18 @@ class SdlWindow final : public Window {
   Uint32 id() const { return id_; }
   bool cursorHidden() const { return cursorHidden_; }
   bool isMain() const { return spec_.main; }
+  bool isFullScreen() const { return spec_.kind == WindowKind::FullScreen; }
   // One event of this window (input, expose, close).
   void handle(const SDL_Event& e);
   // Dialogs: draw the form again (its state may have changed).
   void redraw();
   void centre();
+  void placeOverFrame();
+  // Owned windows: transient for their owner and centred on it (on the screen without one).
+  void takeOwner(SdlWindow* owner);
+  void moveTo(int x, int y);
+  // Where a shown window goes: over the frame, centred, or left where it is.
+  void place();
   // Makes the window the one with the keyboard focus, on screen too.
   void takeFocus();
   // The user asks to close it.
@@ -66,6 +76,8 @@ class SdlWindow final : public Window {
   bool visible_ = false;
   int width_;
   bool cursorHidden_ = false;
+  std::optional<Point> movedTo_;  // the client area's place last asked for
+  bool settling_ = false;         // shown with a frame, not yet moved by the window manager
   std::unique_ptr<sdl::FramePresenter> frame_;
   std::unique_ptr<sdl::CanvasPresenter> canvas_;
   std::unique_ptr<sdl::DialogView> dialog_;
@@ -85,11 +97,19 @@ class SdlWindowSystem final : public WindowSystem, public EventSource {
   void waitUntil(Millis deadline) override;
 
   EventLoop* loop() const { return loop_; }
+  std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) override;
+  // The owner of a window about to be shown: the active window, else the last one active.
+  SdlWindow* ownerFor(const SdlWindow* w) const {
+    SdlWindow* owner = activation_.active() ? activation_.active() : activation_.latest();
+    return owner == w ? nullptr : owner;
+  }
   SdlWindow* activeWindow() const { return activation_.active(); }
   void makeActive(SdlWindow* w);
   void windowHidden(SdlWindow* w);
   void windowGone(SdlWindow* w);
   void updateCursor();
+  // The bounds of the display that shows the full-screen windows.
+  Rect frameDisplay() const;
   void guarded(const std::function<void()>& fn) {
     if (loop_)
       loop_->guarded(fn);
@@ -169,12 +189,18 @@ void SdlWindow::takeFocus() {
 
 void SdlWindow::show() {
   const bool wasHidden = !visible_;
+  if (spec_.ownedByActive && wasHidden)
+    takeOwner(system_.ownerFor(this));
+  else
+    place();
   visible_ = true;
-  if (spec_.centred) centre();
+  system_.makeActive(this);
+  // Before the window is mapped: what onShow changes (a width) then needs no window manager.
+  if (wasHidden && onShow) onShow();
+  if (!visible_) return;
+  settling_ = wasHidden && spec_.border && movedTo_;
   SDL_ShowWindow(window_);
   takeFocus();
-  system_.makeActive(this);
-  if (wasHidden && onShow) onShow();
   if (canvas_) repaint();
   redraw();
   system_.updateCursor();
@@ -214,19 +240,49 @@ void SdlWindow::setWidth(int width) {
   if (width == width_ || spec_.kind == WindowKind::FullScreen) return;
   width_ = width;
   SDL_SetWindowSize(window_, std::max(1, width), std::max(1, spec_.height));
-  if (spec_.centred) centre();
+  place();
+}
+
+void SdlWindow::takeOwner(SdlWindow* owner) {
+  if (!owner) {
+    centre();
+    return;
+  }
+  // On X11 this makes the window transient for its owner: a window manager keeps it in front
+  // of the owner, whatever layer the owner is in.
+  SDL_SetWindowModalFor(window_, owner->window_);
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(owner->window_, &x, &y);
+  SDL_GetWindowSize(owner->window_, &w, &h);
+  moveTo(x + (w - width_) / 2, y + (h - spec_.height) / 2);
+}
+
+void SdlWindow::moveTo(int x, int y) {
+  movedTo_ = Point{x, y};
+  SDL_SetWindowPosition(window_, x, y);
+}
+
+void SdlWindow::place() {
+  if (spec_.overFrame)
+    placeOverFrame();
+  else if (spec_.centred)
+    centre();
+}
+
+void SdlWindow::placeOverFrame() {
+  const Point at = overFrame(system_.frameDisplay(), spec_, width_);
+  moveTo(at.x, at.y);
 }
 
 void SdlWindow::centre() {
   // Computed here: SDL's own centring uses the size from before a resize of a hidden window.
   SDL_Rect screen{};
   if (SDL_GetDisplayBounds(0, &screen) != 0) return;
-  SDL_SetWindowPosition(window_, screen.x + (screen.w - width_) / 2,
-                        screen.y + (screen.h - spec_.height) / 2);
+  moveTo(screen.x + (screen.w - width_) / 2, screen.y + (screen.h - spec_.height) / 2);
 }
 
 void SdlWindow::setPosition(int x, int y) {
-  if (spec_.kind != WindowKind::FullScreen) SDL_SetWindowPosition(window_, x, y);
+  if (spec_.kind != WindowKind::FullScreen) moveTo(x, y);
 }
 
 void SdlWindow::setCursorHidden(bool hidden) {
@@ -274,12 +330,25 @@ void SdlWindow::handle(const SDL_Event& e) {
       case SDL_WINDOWEVENT_LEAVE:
         system_.updateCursor();
         break;
+      case SDL_WINDOWEVENT_MOVED:
+        // A window manager puts its frame where a window asked to be before it was shown, which
+        // moves the client area by the frame's border and title. Now SDL knows the frame, and the
+        // same request puts the client area there.
+        if (settling_ && (e.window.data1 != movedTo_->x || e.window.data2 != movedTo_->y))
+          SDL_SetWindowPosition(window_, movedTo_->x, movedTo_->y);
+        settling_ = false;
+        break;
       default:
         break;
     }
   }
   // Without a window manager a click does not move the focus: do it here.
   if (e.type == SDL_MOUSEBUTTONDOWN && visible_ && !active()) activate();
+  if (e.type == SDL_KEYDOWN && e.key.keysym.scancode == SDL_SCANCODE_ESCAPE && !e.key.repeat &&
+      onCancel && dialog_ && visible_ && !dialog_->listOpen()) {
+    system_.guarded(onCancel);
+    return;
+  }
   if (dialog_ && visible_) runActions(dialog_->handle(e, form));
 }
 
@@ -310,6 +379,11 @@ std::unique_ptr<Window> SdlWindowSystem::createWindow(const WindowSpec& spec) {
   return w;
 }
 
+std::unique_ptr<ErrorBox> SdlWindowSystem::makeErrorBox(const std::string& programName) {
+  return makeWindowErrorBox(
+      *this, [this] { return loop_; }, programName);
+}
+
 SdlWindow* SdlWindowSystem::byId(Uint32 id) const {
   for (SdlWindow* w : windows_)
     if (w->id() == id) return w;
@@ -326,6 +400,7 @@ void SdlWindowSystem::windowHidden(SdlWindow* w) {
 
 void SdlWindowSystem::windowGone(SdlWindow* w) {
   windowHidden(w);
+  devices_.forget(w);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
 }
 
@@ -349,6 +424,19 @@ void SdlWindowSystem::focusChanged() {
     if (w->sdl() == focus && w->visible() && w != activation_.active()) makeActive(w);
 }
 
+Rect SdlWindowSystem::frameDisplay() const {
+  // The full-screen windows open on the display they were made on; a shown one says best.
+  int index = 0;
+  for (SdlWindow* w : windows_) {
+    if (!w->isFullScreen()) continue;
+    index = std::max(0, SDL_GetWindowDisplayIndex(w->sdl()));
+    if (w->visible()) break;
+  }
+  SDL_Rect bounds{0, 0, ScreenWidth, ScreenHeight};
+  if (SDL_GetDisplayBounds(index, &bounds) != 0) SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.x, bounds.y, bounds.w, bounds.h};
+}
+
 SdlWindow* SdlWindowSystem::mainWindow() const {
   for (SdlWindow* w : windows_)
     if (w->isMain()) return w;
@@ -367,10 +455,19 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
     case SDL_JOYDEVICEREMOVED:
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:
-      devices_.handle(e);
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+    case SDL_CONTROLLERAXISMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+      // Counted for the window active now: its input latches the press until its next sample.
+      devices_.handle(e, activation_.active());
       return false;
     case SDL_KEYDOWN: {
       SdlWindow* to = activation_.active();
+      devices_.handle(e, to);
       if (!to) return false;
       KeyEvent k{sdl::vkCode(e.key.keysym), (e.key.keysym.mod & KMOD_SHIFT) != 0,
                  (e.key.keysym.mod & KMOD_CTRL) != 0, (e.key.keysym.mod & KMOD_ALT) != 0};
@@ -396,6 +493,7 @@ bool SdlWindowSystem::dispatch(const SDL_Event& e) {
       windowId = e.window.windowID;
       break;
     case SDL_KEYUP:
+      devices_.handle(e, nullptr);
       windowId = activeWindow() ? activeWindow()->id() : 0;
       break;
     case SDL_TEXTINPUT:
@@ -451,6 +549,15 @@ void SdlWindowSystem::waitUntil(Millis deadline) {
 
 std::unique_ptr<WindowSystem> makeSdlWindowSystem() {
   return std::make_unique<SdlWindowSystem>();
+}
+
+std::unique_ptr<WindowSystem> openSdlWindowSystem(const std::string& programName) {
+  try {
+    return makeSdlWindowSystem();
+  } catch (const Error& e) {
+    makeStderrErrorBox(programName)->show(e.what());
+    return nullptr;
+  }
 }
 
 }  // namespace plat

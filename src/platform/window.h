@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/display.h"
+#include "platform/error_box.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
 #include "platform/input.h"
@@ -23,6 +24,7 @@ namespace plat {
 struct KeyCode {
   static constexpr int Enter = 13;
   static constexpr int Escape = 27;
+  static constexpr int Space = 32;
 };
 
 struct KeyEvent {
@@ -43,6 +45,12 @@ struct WindowSpec {
   std::string caption;
   int x = 0, y = 0, width = 0, height = 0;  // client area
   bool centred = false;                     // centred on the screen instead of (x, y)
+  // (x, y), or the centre, are a place on the 800 x 600 frame as the full-screen windows show it
+  // on the display: the window's centre stands over that place's centre.
+  bool overFrame = false;
+  // Owned by the window active when it is shown (or the one active last): transient for it,
+  // centred on it and in front of it.
+  bool ownedByActive = false;
   bool border = true;
   bool topmost = false;
   Color background = Black;
@@ -79,6 +87,8 @@ class Window {
   // The user asks to close the window (its close button, the window manager, the end of the
   // session): when set, it runs instead of close() and decides whether to close.
   std::function<void()> onCloseRequest;
+  // Dialog windows: Escape, after onKeyDown, unless it closes an open drop-down list.
+  std::function<void()> onCancel;
 };
 
 class WindowSystem {
@@ -90,6 +100,11 @@ class WindowSystem {
   virtual InputDevices& devices() = 0;
   // Set by the program: the loop whose quit() closing the main window asks for.
   virtual void setLoop(EventLoop& loop) = 0;
+  // The program's error box, shown in front of the window active then and answered in a nested
+  // run of the loop set here. A system that shows no windows writes to stderr.
+  virtual std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) {
+    return makeStderrErrorBox(programName);
+  }
 };
 
 // SDL windows; throws plat::Error when video cannot start. Key-down events go to the active
@@ -97,5 +112,9 @@ class WindowSystem {
 // each event for it and when shown, never continuously. Closing a window from the screen (or
 // SDL_QUIT, which closes the main window) runs close().
 std::unique_ptr<WindowSystem> makeSdlWindowSystem();
+
+// makeSdlWindowSystem for a program's main: null, after saying why on stderr under the
+// program's name, when there is no display to open.
+std::unique_ptr<WindowSystem> openSdlWindowSystem(const std::string& programName);
 
 }  // namespace plat

@@ -33,11 +33,7 @@ press_until back "the menu did not come back with HELP highlighted" Return \
 note "Up, Up, Enter on PLAY ONE COMPUTER GAME: the launcher ends, the game starts in single/"
 press_until menu-network "Up did not come back to entry 2" Up at_least 300 800 30 0 90 '#ffffff'
 press_until menu-play "Up did not come back to entry 1" Up at_least 400 800 30 0 30 '#ffffff'
-for _ in 1 2 3 4; do
-  press Return
-  for _ in $(seq 15); do kill -0 "$portik" 2>/dev/null && sleep 0.2; done
-  kill -0 "$portik" 2>/dev/null || break
-done
+press Return
 wait_exit "$portik"
 wait_window "V O R N A X" >/dev/null
 # The skarna the launcher started runs in this tree's single/; others of the name (other

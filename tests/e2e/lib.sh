@@ -19,7 +19,32 @@ need_tools() {
   done
 }
 
+# Starts openbox on the display and waits until it manages it; its pid joins PIDS.
+start_openbox() {
+  openbox --sm-disable >/dev/null 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start"
+}
+
+# Client area of window $1 as "x y width height".
+geometry() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+
+# The client windows bottom to top, as decimal ids.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | grep -o '0x[0-9a-f]*' | while read -r id; do
+    echo $((id))
+  done
+}
+
 PIDS=()
+FOLDERS=()  # removed at the end
 cleanup() {
   local status=$?
   if [ "$status" -ne 0 ] && [ "$status" -ne "$SKIP" ] && [ -s "$PROGRAM_LOG" ]; then
@@ -29,13 +54,14 @@ cleanup() {
   for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null || true; done
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
-  rm -f "$PROGRAM_LOG" "$SHOT"
+  rm -rf "$PROGRAM_LOG" "$SHOT" "${FOLDERS[@]}"
 }
 trap cleanup EXIT
 
 # Waits until no visible window matches $1.
 wait_no_window() {
-  for _ in $(seq 150); do
+  local until=$((SECONDS + WINDOW_WAIT_S))
+  while [ "$SECONDS" -lt "$until" ]; do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -44,7 +70,8 @@ wait_no_window() {
 
 wait_exit() {
   local pid=$1
-  for _ in $(seq 150); do
+  local until=$((SECONDS + WINDOW_WAIT_S))
+  while [ "$SECONDS" -lt "$until" ]; do
     kill -0 "$pid" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -54,7 +81,8 @@ wait_exit() {
 # Waits until process $1 shows a visible window; prints its id.
 wait_pid_window() {
   local pid=$1 id
-  for _ in $(seq 150); do
+  local until=$((SECONDS + WINDOW_WAIT_S))
+  while [ "$SECONDS" -lt "$until" ]; do
     id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$pid" 2>/dev/null || fail "process $pid ended before it showed a window"
@@ -98,12 +126,12 @@ count_colour() {
 at_least() { [ "$(count_colour "$2" "$3" "$4" "$5" "$6")" -ge "$1" ]; }
 at_most() { [ "$(count_colour "$2" "$3" "$4" "$5" "$6")" -le "$1" ]; }
 
-# expect NAME WHAT TEST...: takes shots until TEST holds (up to 5 s), else fails with WHAT.
+# expect NAME WHAT TEST...: takes shots until TEST holds (some 10 s), else fails with WHAT.
 # A loaded machine draws late; polling keeps the tests free of timing guesses.
 expect() {
   local name=$1 what=$2
   shift 2
-  for _ in $(seq 25); do
+  for _ in $(seq 50); do
     shot "$name"
     "$@" && return 0
     sleep 0.2
@@ -111,18 +139,28 @@ expect() {
   fail "$what"
 }
 
-# press_until NAME WHAT KEY TEST...: presses KEY and polls until TEST holds; a press that a slow
-# program missed (no tick fell inside it) is repeated, up to four presses.
+# press_until NAME WHAT KEY TEST...: presses KEY once and polls until TEST holds (up to some 10 s).
+# The programs latch every press, however short: a slow program shows it late but never misses
+# it, and pressing again would be a second press.
 press_until() {
   local name=$1 what=$2 key=$3
   shift 3
-  for _ in 1 2 3 4; do
-    press "$key"
-    for _ in $(seq 8); do
-      shot "$name"
-      "$@" && return 0
-      sleep 0.2
-    done
+  press "$key"
+  for _ in $(seq 50); do
+    shot "$name"
+    "$@" && return 0
+    sleep 0.2
+  done
+  fail "$what"
+}
+
+# wait_for WHAT TEST...: polls TEST (no screenshot) until it holds, up to 15 s.
+wait_for() {
+  local what=$1
+  shift
+  for _ in $(seq 300); do
+    "$@" && return 0
+    sleep 0.05
   done
   fail "$what"
 }

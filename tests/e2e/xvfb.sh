@@ -1,12 +1,12 @@
 # A private X display and the windows in it, shared by the end-to-end tests and the benchmarks.
 # Sourced. Each function says on stderr what went wrong and returns non-zero.
 
-# Starts Xvfb on the first free display from $1 up, with a screen of $2 (800x600x24 unless
-# given); sets DISPLAY and XVFB_PID.
+# Starts Xvfb on the first free display from $1 up, with a screen of $2 (800x600 unless given);
+# sets DISPLAY and XVFB_PID.
 start_xvfb() {
-  local n=${1:-90} screen=${2:-800x600x24}
+  local n=${1:-90} size=${2:-800x600}
   while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$n"
   for _ in $(seq 100); do
@@ -18,10 +18,14 @@ start_xvfb() {
   return 1
 }
 
+# How long the waits for a window, its end or a process's end give a busy machine.
+WINDOW_WAIT_S=${WINDOW_WAIT_S:-60}
+
 # Waits until a visible window whose name matches $1 exists; prints its id.
 wait_window() {
   local name=$1 id
-  for _ in $(seq 150); do
+  local until=$((SECONDS + WINDOW_WAIT_S))
+  while [ "$SECONDS" -lt "$until" ]; do
     id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -n 1) || true
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -30,14 +34,12 @@ wait_window() {
   return 1
 }
 
-# Presses keys in the focused window, each held long enough for a 10 ms tick to see it and
-# short enough for the launcher's 10-tick repeat delay to take it once (xdotool itself adds
-# some 20 ms to the hold).
+# Presses keys in the focused window, each held 40 ms, as people tap keys: short enough for the
+# launcher's 10-tick repeat delay and the help page's 100 ms pause to take it once. One xdotool
+# holds it, so a busy machine cannot stretch the hold between two xdotool runs.
 press() {
   for k in "$@"; do
-    xdotool keydown "$k"
-    sleep 0.04
-    xdotool keyup "$k"
+    xdotool keydown "$k" sleep 0.04 keyup "$k"
     sleep 0.15
   done
 }

@@ -239,5 +239,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "Too few values.\narena.txt ends after 10 of its 744 values."}),
     [](const testing::TestParamInfo<GridFailure>& info) { return std::string(info.param.name); });
 
+// Without a window manager there is no close button: Escape in the chooser ends the program,
+// as closing it does.
+TEST_F(ProgramTest, EscapeInTheChooserEndsTheProgram) {
+  launch();
+  events().keyDown(100, plat::Key::Escape);
+  runUntil(5000);
+  EXPECT_EQ(clock.now(), 100);
+  EXPECT_EQ(chooser().closes(), 1);
+  EXPECT_FALSE(chooser().visible());
+  EXPECT_TRUE(errors.shown.empty());
+}
+
+// On a desktop larger than the frame the game is scaled and letterboxed; the chooser and the
+// notice stand over it where they would stand on an 800 x 600 screen.
+TEST_F(ProgramTest, ChooserAndNoticeStandOverTheScaledFrame) {
+  windows.desktop = {0, 0, 1280, 800};  // the frame 1066 x 800 from x 107
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch();
+  EXPECT_EQ(chooser().x(), 450);
+  EXPECT_EQ(chooser().y(), 246);
+  startAt(100, "ARENA");
+  player1StepsOnOwnMine(200);
+  events().keyEvent(3000, {plat::KeyCode::Escape});
+  runUntil(3001);
+  EXPECT_EQ(notice().shows(), 1);
+  EXPECT_EQ(notice().width(), 355);
+  EXPECT_EQ(notice().x(), 462);
+  EXPECT_EQ(notice().y(), 342);
+  EXPECT_TRUE(chooser().visible());
+  EXPECT_EQ(chooser().x(), 450);
+  EXPECT_EQ(chooser().y(), 246);
+}
+
 }  // namespace
 }  // namespace testing_game

@@ -1,4 +1,5 @@
-// Each key plays the one action the players' table gives it, and nothing else.
+// Each key and controller control plays the one action the players' table gives it, and nothing
+// else.
 #include "game/program/game_controls.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@ namespace {
 
 using game::Action;
 using plat::Key;
+using plat::PadControl;
+using plat::PadSlot;
 
 plat::InputSet sampleWith(Key key) {
   plat::InputSet sample;
@@ -45,6 +48,43 @@ TEST(GameControls, EachKeyPlaysItsOneAction) {
   }
   EXPECT_EQ(all.bits(), (1u << game::ActionCount) - 1) << "an action without a key";
   EXPECT_TRUE(game::actionsOf(sampleWith(Key::Escape)).empty());
+}
+
+plat::InputSet sampleWith(PadSlot pad, PadControl control) {
+  plat::InputSet sample;
+  for (const plat::PadBinding& b : game::gamePadTable())
+    if (b.pad == pad && b.control == control) sample.add(b.state);
+  return sample;
+}
+
+// The first controller plays player 1 and the second player 2, each the same way; a controller's
+// other buttons, and a third controller, play nobody.
+TEST(GameControls, EachControllerPlaysItsOwnPlayer) {
+  struct Case {
+    PadControl control;
+    Action player1, player2;
+  };
+  const Case cases[] = {
+      {PadControl::Up, Action::Player1Up, Action::Player2Up},
+      {PadControl::Down, Action::Player1Down, Action::Player2Down},
+      {PadControl::Left, Action::Player1Left, Action::Player2Left},
+      {PadControl::Right, Action::Player1Right, Action::Player2Right},
+      {PadControl::A, Action::Player1Laser, Action::Player2Laser},
+      {PadControl::B, Action::Player1Mine, Action::Player2Mine},
+      {PadControl::X, Action::Player1Teleport, Action::Player2Teleport},
+  };
+  for (const Case& c : cases) {
+    game::ActionSet first, second;
+    first.add(c.player1);
+    second.add(c.player2);
+    EXPECT_EQ(game::actionsOf(sampleWith(PadSlot::First, c.control)), first) << int(c.control);
+    EXPECT_EQ(game::actionsOf(sampleWith(PadSlot::Second, c.control)), second) << int(c.control);
+    EXPECT_TRUE(game::actionsOf(sampleWith(PadSlot::Any, c.control)).empty()) << int(c.control);
+  }
+  for (PadControl unused : {PadControl::Y, PadControl::Back, PadControl::Start}) {
+    EXPECT_TRUE(game::actionsOf(sampleWith(PadSlot::First, unused)).empty()) << int(unused);
+    EXPECT_TRUE(game::actionsOf(sampleWith(PadSlot::Second, unused)).empty()) << int(unused);
+  }
 }
 
 }  // namespace

@@ -145,5 +145,29 @@ TEST_F(ProgramTest, DisplayThatCannotStartBringsTheChooserBack) {
   runUntil(201);
 }
 
+// A press whose key-down and key-up come in one batch, between two ticks, still plays; presses
+// made on the chooser meanwhile never reach the match.
+TEST_F(ProgramTest, ShortPressesPlayAndPressesOnTheChooserDoNot) {
+  writeLevel("arena.bmp", "arena.txt", freeGrid());
+  launch();
+  events().press(50, plat::Key::Up, 0);  // on the chooser, before the first match
+  startAt(100, "ARENA");
+  events().press(205, plat::Key::Keypad1, 0);  // lays player 1's mine, facing right
+  at(215, [&] {
+    EXPECT_EQ(state().player1.mineX, 23);
+    EXPECT_EQ(state().player1.facing, game::FacingRight);
+  });
+  events().keyEvent(300, {plat::KeyCode::Escape});
+  events().press(350, plat::Key::Up, 0);  // on the chooser again
+  events().press(360, plat::Key::S, 0);
+  startAt(400, "ARENA");
+  at(450, [&] {
+    EXPECT_EQ(state().player1.facing, game::FacingRight);
+    EXPECT_EQ(state().player2.facing, game::FacingRight);
+  });
+  runUntil(451);
+  EXPECT_TRUE(errors.shown.empty());
+}
+
 }  // namespace
 }  // namespace testing_game

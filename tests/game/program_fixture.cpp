@@ -39,8 +39,8 @@ void ProgramTest::writeBlood() {
 
 void ProgramTest::launch(const std::string& preselectedLevel) {
   plat::WindowSystem& system = slowInput ? static_cast<plat::WindowSystem&>(slowWindows) : windows;
-  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, errors, replays,
-                                                   preselectedLevel);
+  program_ = std::make_unique<game::SkarnaProgram>(system, loopClock, music, effects, errors,
+                                                   replays, preselectedLevel);
   loopClock.onSleep = [this](plat::Millis ms) {
     auto& s = state();
     pauses.push_back(Pause{clock.now(), ms, program_->notice().text(), notice().visible(),

@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/color.h"
 #include "platform/error_box.h"
+#include "tests/support/fake_sound_effects.h"
 #include "tests/support/fake_window_system.h"
 #include "tests/support/temp_folder.h"
 
@@ -52,9 +53,13 @@ class SlowInputWindows final : public plat::WindowSystem, plat::InputDevices {
   plat::InputDevices& devices() override { return *this; }
   void setLoop(plat::EventLoop& loop) override { inner_.setLoop(loop); }
   bool keyHeld(plat::Key key) override { return inner_.devices().keyHeld(key); }
-  plat::InputSet joystick() override {
-    clock_.advance(cost);
-    return inner_.devices().joystick();
+  std::uint32_t keyPresses(plat::Key key, const plat::Window& window) override {
+    return inner_.devices().keyPresses(key, window);
+  }
+  // Once per sample.
+  plat::PadStates pads(const plat::Window& window) override {
+    if (window.active()) clock_.advance(cost);
+    return inner_.devices().pads(window);
   }
   plat::Millis cost = 0;
 
@@ -112,6 +117,7 @@ class ProgramTest : public testing::Test {
   SlowInputWindows slowWindows{windows, clock};
   RecordingClock loopClock{clock};
   plat::FakeMusic music{clock, 20000};
+  plat::FakeSoundEffects effects{clock};
   plat::RecordingErrorBox errors;
   std::vector<Pause> pauses;
   bool slowInput = false;        // launch on SlowInputWindows

@@ -94,9 +94,10 @@ TEST_F(PortikTest, StartsWithEntryOneAndRisingEntriesAndHidesTheCursor) {
 struct KeyCase {
   const char* name;
   plat::InputState state;
-  bool joystick;    // from the stick instead of the arrow key
-  int afterFirst;   // the selection after the tick at 10
-  int afterSecond;  // and after the tick at 110
+  bool joystick;                             // from a controller instead of the arrow key
+  int afterFirst;                            // the selection after the tick at 10
+  int afterSecond;                           // and after the tick at 110
+  plat::PadSlot pad = plat::PadSlot::First;  // which controller
 };
 
 class PortikKeyTest : public PortikTest, public testing::WithParamInterface<KeyCase> {};
@@ -106,7 +107,8 @@ TEST_P(PortikKeyTest, ArrowsAndStickMoveTheHighlightWithTheRepeatDelay) {
   const KeyCase c = GetParam();
   open();
   if (c.joystick) {
-    p.events.at(5, [&] { p.devices.stick.add(c.state); });
+    p.events.padDown(
+        5, c.pad, c.state == plat::InputState::Up ? plat::PadControl::Up : plat::PadControl::Down);
   } else {
     p.events.keyDown(5, c.state == plat::InputState::Up ? Key::Up : Key::Down);
   }
@@ -120,8 +122,30 @@ INSTANTIATE_TEST_SUITE_P(Keys, PortikKeyTest,
                          testing::Values(KeyCase{"down", plat::InputState::Down, false, 2, 3},
                                          KeyCase{"up", plat::InputState::Up, false, 4, 3},
                                          KeyCase{"stickBack", plat::InputState::Down, true, 2, 3},
-                                         KeyCase{"stickForward", plat::InputState::Up, true, 4, 3}),
+                                         KeyCase{"stickForward", plat::InputState::Up, true, 4, 3,
+                                                 plat::PadSlot::Second},
+                                         KeyCase{"thirdController", plat::InputState::Down, true, 2,
+                                                 3, plat::PadSlot::Any}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A press whose key-down and key-up come between two ticks still moves the highlight, once; a
+// second one inside the repeat delay's 10 ticks does not.
+TEST_F(PortikTest, ShortPressesMoveTheHighlightAndTheRepeatDelayStillHolds) {
+  open();
+  p.events.press(15, Key::Down, 0);                                      // the tick at 20 steps
+  p.events.press(55, Key::Down, 0);                                      // inside the delay
+  p.events.press(135, Key::Down, 0);                                     // after it
+  p.events.padDown(245, plat::PadSlot::Second, plat::PadControl::Down);  // a controller's too
+  p.events.padUp(245, plat::PadSlot::Second, plat::PadControl::Down);
+  runTo(25);
+  EXPECT_EQ(launcher->menu.selection, 2);
+  runTo(125);
+  EXPECT_EQ(launcher->menu.selection, 2);
+  runTo(145);
+  EXPECT_EQ(launcher->menu.selection, 3);
+  runTo(255);
+  EXPECT_EQ(launcher->menu.selection, 4);
+}
 
 TEST_F(PortikTest, KeysDoNothingWhileAnotherWindowIsActive) {
   open();
@@ -335,9 +359,9 @@ TEST_F(PortikTest, HelpPageShowsItsLinesInTheirColours) {
         }
       }
     }
-    // Nothing else: black between the groups and below the rules.
+    // Nothing else: black between the groups, below the rules and below the controllers' line.
     EXPECT_EQ(countShown(0, 265, 800, 30, plat::Black), 800 * 30);
-    EXPECT_EQ(countShown(0, 400, 800, 140, plat::Black), 800 * 140);
+    EXPECT_EQ(countShown(0, 425, 800, 115, plat::Black), 800 * 115);
     EXPECT_EQ(countShown(0, 550, 295, 50, plat::Black), 295 * 50);
   });
   runTo(60);
@@ -387,6 +411,17 @@ TEST_F(PortikHelpTest, PageStaysUntilTheNextPressOfEnter) {
   const MenuEntry& help = launcher->menu.entry(HelpEntry);
   EXPECT_EQ(shown(help.offset + EntryLeft, help.y), plat::to565(plat::White));
   EXPECT_EQ(screen().presents, 5) << "menu, help, black, menu at 800, menu at 810";
+}
+
+// Short presses of Enter: the one that opened the page does not close it, the next one does.
+TEST_F(PortikHelpTest, ShortPressesOpenAndCloseThePage) {
+  open();
+  launcher->menu.selection = HelpEntry;
+  lookAt({150, 195, 400});
+  p.events.press(5, Key::Return, 0);
+  p.events.press(200, Key::Return, 0);
+  runTo(410);
+  EXPECT_EQ(seen, (std::vector<std::string>{"150 help", "195 help", "400 menu"}));
 }
 
 // Held down, Enter brings the page back again and again with a black frame between; after the

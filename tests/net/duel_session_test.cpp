@@ -30,7 +30,8 @@ class DuelSessionTest : public testing::Test {
     JoinerLevels l;
     l.find = [has](const std::string& name, std::uint64_t) { return has ? name : std::string(); };
     l.keep = [this](const std::string& name, std::uint64_t hash,
-                    const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& grid) {
+                    const std::vector<std::uint8_t>& picture,
+                    const std::vector<std::uint8_t>& grid) {
       keptHash = hash;
       keptOk = levelBytesHash(picture, grid) == hash;
       return "cache/" + name;

@@ -1,18 +1,22 @@
 // The SDL window system in a real X display of its own (Xvfb, 800 x 600, no window manager):
 // frames reach the screen, a painted window shows on top, keys reach the active window and the
-// held state, a dialog's controls answer typing and Tab, and a dialog's picture shows at 1:1
-// and reports the mouse over it.
+// held state, a dialog's controls answer typing and Tab, a dialog's picture shows at 1:1 and
+// reports the mouse over it, Escape and the error box behave, with and without a window manager.
+#include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,7 @@ bool onPath(const char* tool) {
 // An Xvfb server that picks a free display number itself (-displayfd).
 class Xvfb {
  public:
-  Xvfb() {
+  explicit Xvfb(const char* screen = "800x600x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid_ = fork();
@@ -45,8 +49,8 @@ class Xvfb {
       const int devnull = open("/dev/null", O_WRONLY);
       if (devnull >= 0) dup2(devnull, 2);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "800x600x24", "-nolisten",
-             "tcp", nullptr);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+             nullptr);
       _exit(127);
     }
     close(fds[1]);
@@ -109,15 +113,55 @@ class Screenshot {
          << "got rgb(" << got.r << "," << got.g << "," << got.b << "), want 0x" << std::hex << want;
 }
 
+// openbox on a display, as long as this lives.
+class Openbox {
+ public:
+  explicit Openbox(const std::string& display) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int devnull = open("/dev/null", O_WRONLY);
+      if (devnull >= 0) {
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+      }
+      setenv("DISPLAY", display.c_str(), 1);
+      execlp("openbox", "openbox", "--sm-disable", nullptr);
+      _exit(127);
+    }
+  }
+  ~Openbox() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
 class SdlX11Test : public ::testing::Test {
  protected:
-  void SetUp() override {
+  void SetUp() override { start("800x600x24"); }
+  void start(const char* screen, bool windowManager = false) {
     if (!onPath("Xvfb") || !onPath("import") || !onPath("xdotool"))
       GTEST_SKIP() << "needs Xvfb, ImageMagick and xdotool";
-    xvfb = std::make_unique<Xvfb>();
+    if (windowManager && (!onPath("openbox") || !onPath("xprop")))
+      GTEST_SKIP() << "needs openbox and xprop";
+    xvfb = std::make_unique<Xvfb>(screen);
     ASSERT_FALSE(xvfb->display().empty()) << "Xvfb did not start";
     setenv("DISPLAY", xvfb->display().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
+    if (windowManager) {
+      openbox = std::make_unique<Openbox>(xvfb->display());
+      bool up = false;
+      for (int i = 0; i < 100 && !up; ++i) {
+        up = output("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").find("window id") !=
+             std::string::npos;
+        if (!up) clock.sleep(50);
+      }
+      ASSERT_TRUE(up) << "openbox did not start";
+    }
     windows = makeSdlWindowSystem();
     loop = std::make_unique<EventLoop>(clock, windows->events());
     windows->setLoop(*loop);
@@ -125,6 +169,7 @@ class SdlX11Test : public ::testing::Test {
   void TearDown() override {
     loop.reset();
     windows.reset();
+    openbox.reset();
     xvfb.reset();
   }
   // Serves events until `done` or a generous limit; says whether `done` came true.
@@ -143,8 +188,44 @@ class SdlX11Test : public ::testing::Test {
   void xdotool(const std::string& args) {
     ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args;
   }
+  // What a command prints, its last line break cut.
+  static std::string output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[256];
+      while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
+      pclose(pipe);
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
+  }
+  // Client area of an X window: x, y, width, height.
+  static Rect geometry(const std::string& id) {
+    const std::string info = output("xwininfo -id " + id);
+    auto field = [&info](const std::string& name) {
+      const auto at = info.find(name);
+      return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + name.size());
+    };
+    return {field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+            field("Height:")};
+  }
+  // Runs `action` once, `after` ms into the next nested run of the loop.
+  void once(Millis after, std::function<void()> action) {
+    auto fired = std::make_shared<bool>(false);
+    timer = loop->addTimer(
+        after,
+        [this, fired, action = std::move(action)] {
+          if (*fired) return;
+          *fired = true;
+          loop->setTimerEnabled(timer, false);
+          action();
+        },
+        true);
+  }
+  TimerId timer = -1;
 
   std::unique_ptr<Xvfb> xvfb;
+  std::unique_ptr<Openbox> openbox;
   RealClock clock;
   std::unique_ptr<WindowSystem> windows;
   std::unique_ptr<EventLoop> loop;
@@ -230,6 +311,51 @@ TEST_F(SdlX11Test, FramesReachTheScreenAndAPaintedWindowShowsOnTopAndTakesKeys) 
   display.finalize();
 }
 
+// The key-down and the key-up of a press both handled before the next sample: the sample still
+// has it, once.
+TEST_F(SdlX11Test, APressHandledWholeBetweenTwoSamplesIsInTheNextOne) {
+  WindowSpec spec;
+  spec.kind = WindowKind::Painted;
+  spec.width = 200;
+  spec.height = 100;
+  auto window = windows->createWindow(spec);
+  window->show();
+  serveFor(200);
+  Input input(windows->devices(), *window, {{InputState::Down, Key::Down}});
+  EXPECT_TRUE(input.update().empty());
+  xdotool("keydown Down keyup Down");
+  InputDevices& devices = windows->devices();
+  EXPECT_TRUE(serveUntil(
+      [&] { return devices.keyPresses(Key::Down, *window) == 1 && !devices.keyHeld(Key::Down); }));
+  EXPECT_TRUE(input.update().has(InputState::Down));
+  EXPECT_TRUE(input.update().empty());
+}
+
+// SDL reads the display's events whenever it likes (a present may), and brings its own key state
+// up to date then, before the events are dispatched. A press is seen once all the same: not as
+// held before its key-down is dispatched and then again as a press.
+TEST_F(SdlX11Test, AKeyIsHeldOnlyOnceItsKeyDownIsDispatched) {
+  WindowSpec spec;
+  spec.kind = WindowKind::Painted;
+  spec.width = 200;
+  spec.height = 100;
+  auto window = windows->createWindow(spec);
+  window->show();
+  serveFor(200);
+  Input input(windows->devices(), *window, {{InputState::Down, Key::Down}});
+  xdotool("keydown Down");
+  clock.sleep(300);
+  SDL_PumpEvents();  // read, not dispatched
+  EXPECT_TRUE(input.update().empty()) << "held before its key-down was dispatched";
+  xdotool("keyup Down");
+  EXPECT_TRUE(serveUntil([&] {
+    return windows->devices().keyPresses(Key::Down, *window) == 1 &&
+           !windows->devices().keyHeld(Key::Down);
+  }));
+  EXPECT_TRUE(input.update().has(InputState::Down));
+  EXPECT_TRUE(input.update().empty());
+}
+
 TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   ComboBox levels{{40, 32, 185, 21}, "Choose a level", {}, nullptr};
   levels.addItem("MAZE");
@@ -280,6 +406,30 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   // The mouse works too: a click on the button (client area at 221, 158).
   xdotool("mousemove 351 338 click 1");
   EXPECT_TRUE(serveUntil([&] { return clicks == 2; }));
+  // The scroll bar is a spin control: its upper half steps up, its lower half down, and it shows
+  // nothing but its two arrows in the middle (no number of its own beside the box's).
+  xdotool("mousemove 401 267 click 1");
+  EXPECT_TRUE(serveUntil([&] { return bar.position == 98; })) << bar.position;
+  EXPECT_EQ(kills.text, "2");
+  xdotool("mousemove 401 281 click 1");
+  EXPECT_TRUE(serveUntil([&] { return bar.position == 99; })) << bar.position;
+  EXPECT_EQ(kills.text, "1");
+  xdotool("mousemove 600 500");
+  serveFor(200);
+  Screenshot spin(xvfb->display());
+  ASSERT_TRUE(spin.ok());
+  auto darkIn = [&spin](int x0, int x1) {
+    int dark = 0;
+    for (int y = 158 + 104 + 3; y < 158 + 104 + 22; ++y)
+      for (int x = x0; x < x1; ++x) {
+        const Rgb p = spin.at(x, y);
+        dark += p.r + p.g + p.b < 150;
+      }
+    return dark;
+  };
+  EXPECT_EQ(darkIn(221 + 136 + 3, 221 + 136 + 34), 0) << "left of the arrows";
+  EXPECT_EQ(darkIn(221 + 136 + 55, 221 + 136 + 86), 0) << "right of the arrows";
+  EXPECT_GT(darkIn(221 + 136 + 34, 221 + 136 + 55), 10) << "the arrows";
 
   dialog->close();
   EXPECT_TRUE(loop->quitting());
@@ -353,6 +503,220 @@ TEST_F(SdlX11Test, APictureShowsAtOneToOneAndReportsPressesDragsAndReleases) {
   EXPECT_EQ(form.focused, 2);
   xdotool("key space");
   EXPECT_TRUE(serveUntil([&] { return !mirror.checked; }));
+}
+
+// Escape closes an open drop-down list and nothing else; with no list open it cancels the
+// dialog.
+TEST_F(SdlX11Test, EscapeClosesAnOpenListFirstThenCancels) {
+  ComboBox levels{{40, 32, 185, 21}, "Choose a level", {}, nullptr};
+  levels.addItem("ARENA");
+  levels.addItem("MAZE");
+  Form form{{&levels}, 0};
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "list";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  auto dialog = windows->createWindow(s);
+  dialog->form = &form;
+  int cancels = 0;
+  dialog->onCancel = [&] { ++cancels; };
+  dialog->show();
+  serveFor(200);
+
+  xdotool("mousemove 436 200 click 1");  // the list's arrow, at the box's right end
+  serveFor(300);
+  Screenshot open(xvfb->display());
+  ASSERT_TRUE(open.ok());
+  EXPECT_TRUE(near(open.at(221 + 200, 158 + 60), White)) << "the list is open below the box";
+  xdotool("key Escape");
+  serveFor(300);
+  EXPECT_EQ(cancels, 0);
+  Screenshot closed(xvfb->display());
+  ASSERT_TRUE(closed.ok());
+  EXPECT_FALSE(near(closed.at(221 + 200, 158 + 60), White)) << "the list is closed";
+  xdotool("key Escape");
+  EXPECT_TRUE(serveUntil([&] { return cancels == 1; }));
+  EXPECT_EQ(levels.text, "Choose a level");
+}
+
+// The error box, without a window manager: a window of the program in front of the window that
+// was active, centred on it, with the keyboard; Return closes it and the keyboard goes back.
+TEST_F(SdlX11Test, ErrorBoxTakesTheKeyboardInFrontOfItsOwnerAndGivesItBack) {
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "owner";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  s.topmost = true;
+  s.main = true;
+  auto owner = windows->createWindow(s);
+  Form empty;
+  owner->form = &empty;
+  owner->show();
+  serveFor(200);
+  const std::string ownerId = output("xdotool search --name '^owner$'");
+  ASSERT_FALSE(ownerId.empty());
+  auto box = windows->makeErrorBox("boxed");
+  std::string boxId, focusWhileUp;
+  Rect boxRect{};
+  once(500, [&] {
+    boxId = output("xdotool search --onlyvisible --name '^boxed$'");
+    focusWhileUp = output("xdotool getwindowfocus");
+    boxRect = geometry(boxId);
+    xdotool("key Return");
+  });
+  box->show("Bitmap image is not valid");
+  ASSERT_FALSE(boxId.empty()) << "no box was mapped";
+  EXPECT_EQ(focusWhileUp, boxId);
+  EXPECT_NEAR(boxRect.x + boxRect.w / 2.0, 221 + 292 / 2.0, 2);
+  EXPECT_NEAR(boxRect.y + boxRect.h / 2.0, 158 + 216 / 2.0, 2);
+  EXPECT_TRUE(owner->active());
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == ownerId; }));
+  EXPECT_TRUE(
+      serveUntil([&] { return output("xdotool search --onlyvisible --name '^boxed$'").empty(); }));
+  EXPECT_FALSE(loop->quitting());
+}
+
+// A termination signal while a box is up arrives as a quit: the box ends, and the loop with it.
+TEST_F(SdlX11Test, ATerminationSignalEndsAnErrorBox) {
+  WindowSpec s;
+  s.kind = WindowKind::Painted;
+  s.width = 100;
+  s.height = 100;
+  s.main = true;
+  auto main = windows->createWindow(s);
+  main->show();
+  serveFor(100);
+  auto box = windows->makeErrorBox("boxed");
+  bool mapped = false;
+  once(300, [&] {
+    mapped = !output("xdotool search --onlyvisible --name '^boxed$'").empty();
+    raise(SIGTERM);
+  });
+  box->show("Cannot open file x.bmp");
+  EXPECT_TRUE(mapped);
+  EXPECT_TRUE(loop->quitting());
+  EXPECT_FALSE(main->visible());
+}
+
+// Under a window manager on a desktop larger than the frame.
+class SdlOpenboxTest : public SdlX11Test {
+ protected:
+  // A frame scaled to 1280 x 800 would be drawn through GL, whose driver keeps allocations to
+  // the end that the leak checker reports; what is on top does not depend on the renderer.
+  void SetUp() override {
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    start("1280x800x24", true);
+  }
+  void TearDown() override {
+    SdlX11Test::TearDown();
+    unsetenv("SDL_RENDER_DRIVER");
+  }
+  // What a box looked like while it was up: its id, the window it is transient for, the
+  // stacking, the focus and its place.
+  struct BoxSeen {
+    std::string id, owner, focus;
+    std::vector<std::string> stacking;
+    Rect rect{};
+  };
+  // Shows the box, looks at it, then answers it with Return.
+  BoxSeen answer(ErrorBox& box, const std::string& message) {
+    BoxSeen seen;
+    once(700, [&] {
+      seen.id = output("xdotool search --onlyvisible --name '^boxed$'");
+      const std::string transient = output("xprop -id " + seen.id + " WM_TRANSIENT_FOR");
+      const auto hex = transient.find("0x");
+      if (hex != std::string::npos)
+        seen.owner = std::to_string(std::stoul(transient.substr(hex), nullptr, 16));
+      seen.focus = output("xdotool getwindowfocus");
+      seen.stacking = stacking();
+      seen.rect = geometry(seen.id);
+      xdotool("key Return");
+    });
+    box.show(message);
+    return seen;
+  }
+  // Client windows bottom to top, as the window manager stacks them.
+  static std::vector<std::string> stacking() {
+    std::vector<std::string> ids;
+    std::istringstream in(output("xprop -root _NET_CLIENT_LIST_STACKING"));
+    for (std::string word; in >> word;)
+      if (word.rfind("0x", 0) == 0) {
+        if (word.back() == ',') word.pop_back();
+        ids.push_back(std::to_string(std::stoul(word, nullptr, 16)));
+      }
+    return ids;
+  }
+};
+
+// The box of an error raised while the full-screen game is in front: mapped above it, centred
+// on it, with the keyboard, which goes back to the game after Return.
+TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheFullScreenWindowThatRaisedIt) {
+  WindowSpec gameSpec;
+  gameSpec.kind = WindowKind::FullScreen;
+  gameSpec.caption = "game";
+  auto game = windows->createWindow(gameSpec);
+  Display display(game->presenter());
+  game->show();
+  display.initialize();
+  display.fill();
+  display.flip();
+  serveFor(300);
+  const std::string gameId = output("xdotool search --name '^game$'");
+  ASSERT_FALSE(gameId.empty());
+  ASSERT_TRUE(game->active());
+  auto box = windows->makeErrorBox("boxed");
+  const BoxSeen seen = answer(*box, "No MCI device open");
+  ASSERT_FALSE(seen.id.empty()) << "no box was mapped";
+  EXPECT_EQ(seen.owner, gameId);
+  ASSERT_FALSE(seen.stacking.empty());
+  EXPECT_EQ(seen.stacking.back(), seen.id) << "the box is not on top";
+  EXPECT_NE(std::find(seen.stacking.begin(), seen.stacking.end(), gameId), seen.stacking.end());
+  EXPECT_EQ(seen.focus, seen.id);
+  EXPECT_NEAR(seen.rect.x + seen.rect.w / 2.0, 640, 2);
+  EXPECT_NEAR(seen.rect.y + seen.rect.h / 2.0, 400, 2);
+  EXPECT_TRUE(game->active());
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == gameId; }));
+  display.finalize();
+}
+
+// The box of an error raised in the always-on-top chooser: above it, not beside and beneath.
+TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheAlwaysOnTopDialogThatRaisedIt) {
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = "chooser";
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  s.topmost = true;
+  s.overFrame = true;
+  s.main = true;
+  auto chooser = windows->createWindow(s);
+  Form empty;
+  chooser->form = &empty;
+  chooser->show();
+  serveFor(300);
+  const std::string chooserId = output("xdotool search --name '^chooser$'");
+  ASSERT_FALSE(chooserId.empty());
+  const Rect chooserRect = geometry(chooserId);
+  EXPECT_EQ(chooserRect.x, 450) << "over the scaled frame";
+  EXPECT_EQ(chooserRect.y, 246) << "over the scaled frame";
+  auto box = windows->makeErrorBox("boxed");
+  const BoxSeen seen = answer(*box, "Bitmap image is not valid");
+  ASSERT_FALSE(seen.id.empty()) << "no box was mapped";
+  EXPECT_EQ(seen.owner, chooserId);
+  ASSERT_FALSE(seen.stacking.empty());
+  EXPECT_EQ(seen.stacking.back(), seen.id) << "the box is not on top";
+  EXPECT_EQ(seen.focus, seen.id);
+  EXPECT_NEAR(seen.rect.x + seen.rect.w / 2.0, chooserRect.x + chooserRect.w / 2.0, 2);
+  EXPECT_NEAR(seen.rect.y + seen.rect.h / 2.0, chooserRect.y + chooserRect.h / 2.0, 2);
+  EXPECT_TRUE(serveUntil([&] { return output("xdotool getwindowfocus") == chooserId; }));
 }
 
 }  // namespace

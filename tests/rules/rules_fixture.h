@@ -70,6 +70,8 @@ class RecordingHooks : public game::TickHooks {
   std::vector<Segment> segments;
   std::vector<Notice> notices;
   std::vector<std::string> calls;
+  // What the tick told of, as "LaserFired 1": kept apart from the calls, whose order it joins.
+  std::vector<std::string> events;
   // Runs inside the modal notice, as the nested event loop would.
   std::function<void()> whileModal;
   // Runs at the figure drawing, after the mine deaths.
@@ -112,10 +114,16 @@ class RecordingHooks : public game::TickHooks {
     if (whileModal) whileModal();
   }
 
+  void matchEvent(game::MatchEvent event, int player) override {
+    static const char* const names[] = {"LaserFired", "MineLaid", "Teleported", "Died", "Won"};
+    events.push_back(std::string(names[int(event)]) + " " + std::to_string(player));
+  }
+
   void clear() {
     segments.clear();
     notices.clear();
     calls.clear();
+    events.clear();
   }
 };
 

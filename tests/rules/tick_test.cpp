@@ -111,4 +111,80 @@ TEST(TickTest, HooksInTickOrder) {
   }
 }
 
+// What a tick tells of, in the order of its steps: what happened, never what was only tried.
+TEST(TickTest, TellsWhatHappenedInTheOrderOfItsSteps) {
+  struct Case {
+    const char* name;
+    ActionSet input;
+    std::int16_t energy1, energy2;
+    bool mineUnderPlayer2;
+    std::int16_t maxKills;
+    Calls events;
+  };
+  const std::vector<Case> cases = {
+      {"nothing held", {}, 300, 300, false, 10, {}},
+      {"a laser above its threshold",
+       actions({Action::Player1Laser}),
+       151,
+       300,
+       false,
+       10,
+       {"LaserFired 1"}},
+      {"a laser at its threshold", actions({Action::Player1Laser}), 150, 300, false, 10, {}},
+      {"both lasers",
+       actions({Action::Player1Laser, Action::Player2Laser}),
+       300,
+       300,
+       false,
+       10,
+       {"LaserFired 1", "LaserFired 2"}},
+      {"both mines, player 2's first",
+       actions({Action::Player1Mine, Action::Player2Mine}),
+       300,
+       300,
+       false,
+       10,
+       {"MineLaid 2", "MineLaid 1"}},
+      {"a teleport above its threshold",
+       actions({Action::Player2Teleport}),
+       300,
+       211,
+       false,
+       10,
+       {"Teleported 2"}},
+      {"a teleport at its threshold", actions({Action::Player1Teleport}), 210, 300, false, 10, {}},
+      {"an energy death", {}, 300, -1, false, 10, {"Died 2"}},
+      {"a mine death", {}, 300, 300, true, 10, {"Died 2"}},
+      {"the winning death", {}, 300, -1, false, 1, {"Died 2", "Won 1"}},
+      {"a victory told again at every tick", {}, 300, 300, false, 0, {"Won 1", "Won 2"}},
+  };
+  for (const Case& c : cases) {
+    MatchState s = openArena();
+    s.maxKills = c.maxKills;
+    s.tickCount = 0;  // no refill in this tick
+    place(s.player1, 0, 0, FacingDown);
+    place(s.player2, 20, 10, FacingUp);
+    s.player1.energy = c.energy1;
+    s.player2.energy = c.energy2;
+    if (c.mineUnderPlayer2) {
+      s.player1.mineX = 20 * 23;
+      s.player1.mineY = 10 * 23;
+    }
+    RecordingHooks hooks;
+    hooks.input = c.input;
+    game::runTick(s, hooks);
+    EXPECT_EQ(hooks.events, c.events) << c.name;
+  }
+}
+
+TEST(TickTest, AMineAlreadyLaidIsNotLaidAgain) {
+  MatchState s = openArena();
+  place(s.player1, 5, 5, FacingRight);
+  RecordingHooks hooks;
+  hooks.input = actions({Action::Player1Mine});
+  game::runTick(s, hooks);
+  game::runTick(s, hooks);
+  EXPECT_EQ(hooks.events, Calls{"MineLaid 1"});
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-// An hour of play on the virtual clock: random keys and joystick for both players through the
+// An hour of play on the virtual clock: random keys and controllers for both players through the
 // whole program (chooser, Start, deaths and their notices, Escape, a new Start on another
 // level), with the match record checked between ticks all along. Ends with a victory and Enter,
 // which must end the program cleanly. Run under the sanitizers, it also finds leaks.
@@ -75,12 +75,16 @@ class SoakTest : public ProgramTest {
     for (plat::Key k : held) events().keyDown(t, k);
   }
 
-  // Any of the 36 input states now and then from a joystick.
-  void joystick() {
-    plat::InputSet stick;
-    if (chance(0.1))
-      for (int i = 0; i < 3; ++i) stick.add(plat::InputState(pick(int(plat::InputStateCount))));
-    windows.fakeDevices().stick = stick;
+  // Now and then a few controls of either controller, or of a third one that plays nobody.
+  void controllers(plat::Millis t) {
+    for (plat::PadSlot slot : {plat::PadSlot::First, plat::PadSlot::Second, plat::PadSlot::Any}) {
+      for (std::size_t c = 0; c < plat::PadControlCount; ++c) {
+        if (chance(0.03))
+          events().padDown(t, slot, plat::PadControl(c));
+        else
+          events().padUp(t, slot, plat::PadControl(c));
+      }
+    }
   }
 
   // Keys of a match, changing every few hundred milliseconds, until `end`; then Escape.
@@ -91,7 +95,7 @@ class SoakTest : public ProgramTest {
     }
     playerKeys(t, Player1);
     playerKeys(t, Player2);
-    joystick();
+    controllers(t);
     const plat::Millis next = t + between(20, 400);
     at(next, [this, next, end] { play(next, end); });
   }
@@ -100,7 +104,9 @@ class SoakTest : public ProgramTest {
     for (const Controls& c : {Player1, Player2})
       for (plat::Key k : {c.up, c.down, c.left, c.right, c.laser, c.mine, c.teleport})
         events().keyUp(t, k);
-    windows.fakeDevices().stick = {};
+    for (plat::PadSlot slot : {plat::PadSlot::First, plat::PadSlot::Second, plat::PadSlot::Any})
+      for (std::size_t c = 0; c < plat::PadControlCount; ++c)
+        events().padUp(t, slot, plat::PadControl(c));
   }
 
   // Escape until the chooser is back (a notice in front takes the key and ignores it).

@@ -5,6 +5,8 @@
 
 #include "platform/canvas.h"
 #include "platform/errors.h"
+#include "platform/frame_placement.h"
+#include "platform/window_error_box.h"
 
 namespace plat {
 
@@ -76,9 +78,31 @@ FakeWindow::~FakeWindow() {
   system_.windowGone(this);
 }
 
+void FakeWindow::place() {
+  if (spec_.ownedByActive && owner_) {
+    x_ = owner_->x_ + (owner_->width_ - width_) / 2;
+    y_ = owner_->y_ + (owner_->spec_.height - spec_.height) / 2;
+    return;
+  }
+  if (!spec_.overFrame) return;
+  const Point at = overFrame(system_.desktop, spec_, width_);
+  x_ = at.x;
+  y_ = at.y;
+}
+
+void FakeWindow::setWidth(int width) {
+  width_ = width;
+  if (visible_) place();
+}
+
 void FakeWindow::show() {
   const bool wasHidden = !visible_;
+  if (spec_.ownedByActive && wasHidden) {
+    FakeWindow* owner = system_.activeWindow() ? system_.activeWindow() : system_.latestWindow();
+    owner_ = owner == this ? nullptr : owner;
+  }
   visible_ = true;
+  place();
   system_.makeActive(this);
   if (wasHidden) {
     ++shows_;
@@ -119,6 +143,32 @@ void FakeWindow::repaint() {
   }
 }
 
+// --- FakeDevices
+
+PadStates FakeDevices::pads(const Window& window) {
+  PadStates states = presses_.padPresses(window);
+  // Any holds what a controller beyond the second holds, and what the players' ones hold.
+  for (std::size_t slot = 0; slot < PadSlotCount; ++slot) states[slot].held = padsHeld[slot];
+  for (PadSlot slot : {PadSlot::First, PadSlot::Second})
+    states[std::size_t(PadSlot::Any)].held |= padsHeld[std::size_t(slot)];
+  return states;
+}
+
+void FakeDevices::keyDown(Key key, const Window* to) {
+  if (held.insert(key).second) presses_.keyPressed(to, key);
+}
+
+void FakeDevices::padDown(PadSlot slot, PadControl control, const Window* to) {
+  auto& slotHeld = padsHeld[std::size_t(slot)];
+  if (slotHeld.test(std::size_t(control))) return;
+  slotHeld.set(std::size_t(control));
+  presses_.padPressed(to, slot, control);
+}
+
+void FakeDevices::padUp(PadSlot slot, PadControl control) {
+  padsHeld[std::size_t(slot)].reset(std::size_t(control));
+}
+
 // --- FakeWindowSystem
 
 FakeWindowSystem::FakeWindowSystem(VirtualClock& clock) : clock_(clock), events_(clock, *this) {}
@@ -129,6 +179,11 @@ std::unique_ptr<Window> FakeWindowSystem::createWindow(const WindowSpec& spec) {
   auto w = std::make_unique<FakeWindow>(*this, spec);
   windows_.push_back(w.get());
   return w;
+}
+
+std::unique_ptr<ErrorBox> FakeWindowSystem::makeErrorBox(const std::string& programName) {
+  return makeWindowErrorBox(
+      *this, [this] { return loop_; }, programName);
 }
 
 void FakeWindowSystem::guarded(const std::function<void()>& fn) {
@@ -149,6 +204,7 @@ void FakeWindowSystem::windowHidden(FakeWindow* w) {
 
 void FakeWindowSystem::windowGone(FakeWindow* w) {
   windowHidden(w);
+  devices_.forget(w);
   windows_.erase(std::remove(windows_.begin(), windows_.end(), w), windows_.end());
   std::replace(activations_.begin(), activations_.end(), static_cast<const FakeWindow*>(w),
                static_cast<const FakeWindow*>(nullptr));
@@ -169,17 +225,36 @@ void ScriptedEvents::schedule(Millis t, std::function<void()> action) {
 
 void ScriptedEvents::keyDown(Millis t, Key key, Window* target) {
   schedule(t, [this, key, target] {
-    windows_.fakeDevices().held.insert(key);
     Window* to = target ? target : windows_.activeWindow();
-    if (to && to->onKeyDown) {
-      KeyEvent e{keyCode(key)};
-      windows_.guarded([&] { to->onKeyDown(e); });
-    }
+    windows_.fakeDevices().keyDown(key, to);
+    if (to) deliver(*to, KeyEvent{keyCode(key)});
   });
 }
 
+// As the SDL system does: the window's handler, then Escape's cancel (no list is ever open), or
+// Enter or Space on the form's focused button.
+void ScriptedEvents::deliver(Window& to, const KeyEvent& event) {
+  if (to.onKeyDown) windows_.guarded([&] { to.onKeyDown(event); });
+  if (event.key == KeyCode::Escape && to.onCancel) windows_.guarded(to.onCancel);
+  if ((event.key == KeyCode::Enter || event.key == KeyCode::Space) && to.form &&
+      to.form->focused >= 0 && std::size_t(to.form->focused) < to.form->controls.size()) {
+    if (auto* button = std::get_if<Button*>(&to.form->controls[std::size_t(to.form->focused)]))
+      windows_.guarded([button] { (*button)->userClick(); });
+  }
+}
+
 void ScriptedEvents::keyUp(Millis t, Key key) {
-  schedule(t, [this, key] { windows_.fakeDevices().held.erase(key); });
+  schedule(t, [this, key] { windows_.fakeDevices().keyUp(key); });
+}
+
+void ScriptedEvents::padDown(Millis t, PadSlot slot, PadControl control) {
+  schedule(t, [this, slot, control] {
+    windows_.fakeDevices().padDown(slot, control, windows_.activeWindow());
+  });
+}
+
+void ScriptedEvents::padUp(Millis t, PadSlot slot, PadControl control) {
+  schedule(t, [this, slot, control] { windows_.fakeDevices().padUp(slot, control); });
 }
 
 void ScriptedEvents::press(Millis t, Key key, Millis hold) {
@@ -190,7 +265,7 @@ void ScriptedEvents::press(Millis t, Key key, Millis hold) {
 void ScriptedEvents::keyEvent(Millis t, KeyEvent event, Window* target) {
   schedule(t, [this, event, target] {
     Window* to = target ? target : windows_.activeWindow();
-    if (to && to->onKeyDown) windows_.guarded([&] { to->onKeyDown(event); });
+    if (to) deliver(*to, event);
   });
 }
 

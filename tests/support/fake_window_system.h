@@ -9,16 +9,21 @@
 //   p.loop.run();                         // virtual time jumps from event to event
 //
 // FakeWindowSystem: windows keep records (visible, active, width, position, cursor, caption)
-//   and the system keeps the activation history; hiding or closing the active window makes the
-//   last still visible window that was active before it active again. Painted windows paint on
-//   show() and repaint() into a surface of their size that a test reads (paintedSurface()).
-//   Every window's presenter() records the frames presented (RGB565 copy of the last one).
+//   and the system keeps the activation history; windows over the frame are placed as on a
+//   desktop of the system's size (800 x 600 unless a test sets another); hiding or closing the
+//   active window makes the last still visible window that was active before it active again.
+//   Painted windows paint on show() and repaint() into a surface of their size that a test reads
+//   (paintedSurface()). Every window's presenter() records the frames presented (RGB565 copy of the
+//   last one).
 // ScriptedEvents: what happens at which virtual time. dispatchPending() delivers everything
 //   scheduled at or before now; waitUntil() jumps the clock to the deadline or the next
 //   scheduled event, whichever comes first. A wait with no deadline and nothing scheduled would
 //   never end: it throws ScriptExhausted instead.
-// FakeDevices: the keys held (fed by the script's keyDown/keyUp) and a joystick set to give.
+// FakeDevices: the keys and controller controls held and pressed (fed by the script's keyDown,
+//   keyUp, padDown and padUp), each press counted for the window active when it came.
 // FakeMusic: a track of `length` ms that plays against the virtual clock.
+#include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,7 +36,9 @@
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
+#include "platform/form.h"
 #include "platform/music.h"
+#include "platform/press_counts.h"
 #include "platform/surface.h"
 #include "platform/window.h"
 
@@ -71,7 +78,7 @@ class FakeWindow final : public Window {
   bool visible() const override { return visible_; }
   void activate() override;
   bool active() const override;
-  void setWidth(int width) override { width_ = width; }
+  void setWidth(int width) override;
   int width() const override { return width_; }
   void setPosition(int x, int y) override {
     x_ = x;
@@ -82,6 +89,8 @@ class FakeWindow final : public Window {
   Presenter& presenter() override { return presenter_; }
 
   const WindowSpec& spec() const { return spec_; }
+  // Owned windows: the window that owned it when it was last shown (null: none).
+  const FakeWindow* owner() const { return owner_; }
   const std::string& caption() const { return spec_.caption; }
   int x() const { return x_; }
   int y() const { return y_; }
@@ -95,22 +104,44 @@ class FakeWindow final : public Window {
   RecordingPresenter& recordingPresenter() { return presenter_; }
 
  private:
+  // Windows over the frame go where the SDL ones would on the system's desktop; owned ones are
+  // centred on their owner.
+  void place();
+
   FakeWindowSystem& system_;
   WindowSpec spec_;
   bool visible_ = false;
   int width_, x_, y_;
   bool cursorHidden_ = false;
+  const FakeWindow* owner_ = nullptr;
   int paints_ = 0, shows_ = 0, closes_ = 0;
   std::unique_ptr<Surface> painted_;
   RecordingPresenter presenter_;
 };
 
+// Keys and controllers as the script moves them. A key or control that goes down while it is
+// held already counts no press, as an auto-repeat would not.
 class FakeDevices final : public InputDevices {
  public:
   bool keyHeld(Key key) override { return held.count(key) > 0; }
-  InputSet joystick() override { return stick; }
+  std::uint32_t keyPresses(Key key, const Window& window) override {
+    return presses_.keyPresses(window, key);
+  }
+  PadStates pads(const Window& window) override;
+
+  // A press counts for `to` (null: for nobody).
+  void keyDown(Key key, const Window* to);
+  void keyUp(Key key) { held.erase(key); }
+  // The controller in `slot` (Any: one beyond the second) moves a control.
+  void padDown(PadSlot slot, PadControl control, const Window* to);
+  void padUp(PadSlot slot, PadControl control);
+  void forget(const Window* window) { presses_.forget(window); }
+
   std::set<Key> held;
-  InputSet stick;
+  std::array<std::bitset<PadControlCount>, PadSlotCount> padsHeld;  // by PadSlot
+
+ private:
+  PressCounts presses_;
 };
 
 class ScriptExhausted : public std::logic_error {
@@ -128,6 +159,9 @@ class ScriptedEvents final : public EventSource {
   void keyUp(Millis t, Key key);
   // Down at t, up at t + hold.
   void press(Millis t, Key key, Millis hold = 1);
+  // A control of the controller in `slot` goes down (counted for the window active at t) or up.
+  void padDown(Millis t, PadSlot slot, PadControl control);
+  void padUp(Millis t, PadSlot slot, PadControl control);
   // Only a key-down event (any code, with modifiers); holds nothing.
   void keyEvent(Millis t, KeyEvent event, Window* target = nullptr);
   // The user closes the window (its close button): its onCloseRequest when set, else close().
@@ -150,6 +184,7 @@ class ScriptedEvents final : public EventSource {
     std::function<void()> action;
   };
   void schedule(Millis t, std::function<void()> action);
+  void deliver(Window& to, const KeyEvent& event);
 
   VirtualClock& clock_;
   FakeWindowSystem& windows_;
@@ -167,14 +202,20 @@ class FakeWindowSystem final : public WindowSystem {
   EventSource& events() override { return events_; }
   InputDevices& devices() override { return devices_; }
   void setLoop(EventLoop& loop) override { loop_ = &loop; }
+  // The SDL system's box on these windows: a dialog owned by the active window.
+  std::unique_ptr<ErrorBox> makeErrorBox(const std::string& programName) override;
 
   ScriptedEvents& script() { return events_; }
   FakeDevices& fakeDevices() { return devices_; }
   EventLoop* loop() const { return loop_; }
   FakeWindow* activeWindow() const { return activation_.active(); }
+  FakeWindow* latestWindow() const { return activation_.latest(); }
   // Every activation, in order (a window appears again each time it became active).
   const std::vector<const FakeWindow*>& activations() const { return activations_; }
   const std::vector<FakeWindow*>& windows() const { return windows_; }
+
+  // The display the full-screen windows show the frame on.
+  Rect desktop{0, 0, 800, 600};
 
   // Runs `fn` as a window handler: through the loop's guard when a loop is set.
   void guarded(const std::function<void()>& fn);

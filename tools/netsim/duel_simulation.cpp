@@ -179,8 +179,8 @@ class MatchRun {
     for (int p = 0; p < 2; ++p) {
       const game::Player& b = p == 0 ? before.match.player1 : before.match.player2;
       const game::Player& a = p == 0 ? after.match.player1 : after.match.player2;
-      const bool jumped = std::abs(a.x - b.x) > game::CellSize ||
-                          std::abs(a.y - b.y) > game::CellSize;
+      const bool jumped =
+          std::abs(a.x - b.x) > game::CellSize || std::abs(a.y - b.y) > game::CellSize;
       if (jumped && a.shownX == a.x && a.shownY == a.y) ++report_.teleports;
     }
     if (after.over && !before.over) ++report_.victories;
@@ -205,9 +205,7 @@ class MatchRun {
     side.nextFrame = now_ + s.frameIntervalMs();
   }
 
-  double playSeconds() const {
-    return sides_[0].session->confirmedTick() / 100.0;
-  }
+  double playSeconds() const { return sides_[0].session->confirmedTick() / 100.0; }
   bool bothEnded() const {
     return sides_[0].session->phase() == DuelPhase::Ended &&
            sides_[1].session->phase() == DuelPhase::Ended;
@@ -237,8 +235,8 @@ class MatchRun {
     if (!sides_[0].sink || !sides_[1].sink || sides_[0].sink->bytes != sides_[1].sink->bytes) {
       ++report_.differentReplays;
       if (report_.firstProblem.empty())
-        report_.firstProblem = "the two replays of match " + std::to_string(report_.matches) +
-                               " differ";
+        report_.firstProblem =
+            "the two replays of match " + std::to_string(report_.matches) + " differ";
     }
     const double seconds = std::max(ticks, 1) / 100.0;
     const double sent = double(sides_[0].session->bytesSent() + packets_ / 2 * PacketOverhead);
@@ -252,8 +250,9 @@ class MatchRun {
   std::mt19937 random_;
   std::int64_t now_ = 0;
   game::SimulatedNetwork network_;
-  Side sides_[2] = {{nullptr, std::nullopt, ScriptedPlayer(1, seed_ * 3), nullptr, std::nullopt, 0},
-                    {nullptr, std::nullopt, ScriptedPlayer(2, seed_ * 5), nullptr, std::nullopt, 0}};
+  Side sides_[2] = {
+      {nullptr, std::nullopt, ScriptedPlayer(1, seed_ * 3), nullptr, std::nullopt, 0},
+      {nullptr, std::nullopt, ScriptedPlayer(2, seed_ * 5), nullptr, std::nullopt, 0}};
   int corrupt_;
   bool corrupted_ = false;
   std::int64_t corruptedAt_ = 0;

@@ -22,16 +22,16 @@ struct DuelSettings {
 
 struct DuelReport {
   int matches = 0;
-  std::int64_t ticks = 0;  // confirmed, both sides agreeing
-  int desyncs = 0;         // matches that ended out of step
-  int maxRollback = 0;     // ticks run again at once
+  std::int64_t ticks = 0;       // confirmed, both sides agreeing
+  int desyncs = 0;              // matches that ended out of step
+  int maxRollback = 0;          // ticks run again at once
   std::int64_t stallTicks = 0;  // frames a side waited for the other
   double kbytesPerSecond = 0;   // sent by one side, per second of play
   int laserKills = 0;
   int mineDeaths = 0;
   int teleports = 0;
   int victories = 0;
-  int differentReplays = 0;  // matches whose two replays are not the same
+  int differentReplays = 0;              // matches whose two replays are not the same
   std::int64_t detectedAfterTicks = -1;  // for corruptAtTick: ticks until the match stopped
   std::string firstProblem;
 };

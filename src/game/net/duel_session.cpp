@@ -56,8 +56,8 @@ std::uint64_t levelBytesHash(const std::vector<std::uint8_t>& picture,
 }
 
 ActionSet actionsOfPlayer(ActionSet held, int player) {
-  const std::uint16_t both = std::uint16_t((held.bits() | held.bits() >> ActionsPerPlayer) &
-                                           Player1Bits);
+  const std::uint16_t both =
+      std::uint16_t((held.bits() | held.bits() >> ActionsPerPlayer) & Player1Bits);
   return ActionSet(std::uint16_t(player == 1 ? both : both << ActionsPerPlayer));
 }
 
@@ -161,8 +161,7 @@ void DuelSession::handle(const NetEvent& event, std::int64_t now) {
         send(event.peer, HelloMessage{ProtocolVersion, SKARNA_VERSION, name_}, Delivery::Reliable);
       } else if (peer_) {
         // One match at a time: a second player is told and let go.
-        send(event.peer, RefusedMessage{"the host is already playing a match"},
-             Delivery::Reliable);
+        send(event.peer, RefusedMessage{"the host is already playing a match"}, Delivery::Reliable);
         endpoint_.disconnect(event.peer);
       } else {
         peer_ = event.peer;
@@ -207,8 +206,8 @@ void DuelSession::received(PeerId peer, const Message& message, std::int64_t now
       end("Out of sync at tick " + std::to_string(leave->tick) + ".");
       return;
     }
-    std::string why = leave->reason == LeaveReason::Finished ? std::string()
-                                                             : who + " left the match.";
+    std::string why =
+        leave->reason == LeaveReason::Finished ? std::string() : who + " left the match.";
     if (phase_ == DuelPhase::Playing)
       endAt(leave->tick, std::move(why), now);
     else
@@ -243,8 +242,8 @@ void DuelSession::hostReceived(PeerId peer, const Message& message) {
       endpoint_.disconnect(peer);
       peer_.reset();
       phase_ = DuelPhase::WaitingForPlayer;
-      message_ = "A player with another version of the game (" + hello->program +
-                 ") tried to join.";
+      message_ =
+          "A player with another version of the game (" + hello->program + ") tried to join.";
       return;
     }
     otherName_ = hello->name;
@@ -262,7 +261,9 @@ void DuelSession::hostReceived(PeerId peer, const Message& message) {
       do {
         const std::size_t n = std::min(LevelPartBytes, bytes.size() - offset);
         send(peer,
-             LevelPartMessage{file, std::uint32_t(offset), std::uint32_t(bytes.size()),
+             LevelPartMessage{file,
+                              std::uint32_t(offset),
+                              std::uint32_t(bytes.size()),
                               {bytes.begin() + std::ptrdiff_t(offset),
                                bytes.begin() + std::ptrdiff_t(offset + n)}},
              Delivery::Reliable);
@@ -392,7 +393,8 @@ void DuelSession::play(std::int64_t now, ActionSet held) {
     end(endTick_ ? endWhy_ : match().over ? std::string() : "The other player left.");
     return;
   }
-  if (endTick_ && (rollback_->confirmedTick() >= *endTick_ || now - endingSince_ > EndingAtMostMs)) {
+  if (endTick_ &&
+      (rollback_->confirmedTick() >= *endTick_ || now - endingSince_ > EndingAtMostMs)) {
     end(endWhy_);
     return;
   }

@@ -169,8 +169,8 @@ class DuelSession {
   std::string endWhy_;
   std::int64_t endingSince_ = 0;
   std::int64_t lastNow_ = 0;
-  int acknowledged_ = 0;       // the other side has every input of ours before this tick
-  int hashesSentUntil_ = 0;    // confirmed hashes sent for the ticks before this one
+  int acknowledged_ = 0;     // the other side has every input of ours before this tick
+  int hashesSentUntil_ = 0;  // confirmed hashes sent for the ticks before this one
   std::map<int, std::uint64_t> theirHashes_;
   std::int64_t lastHeard_ = 0;
   bool waiting_ = false;

@@ -44,6 +44,10 @@ class DuelHooks final : public TickHooks {
     take(text);
     ++match_.lastStepModalNotices;
   }
+  // Heard only on the drawn run of a tick, not again on its re-runs after a rollback.
+  void matchEvent(MatchEvent event, int player) override {
+    if (drawing_) drawing_->matchEvent(event, player);
+  }
 
  private:
   void take(const std::string& text) {

@@ -26,8 +26,8 @@ struct NetMatch {
   bool over = false;           // a player has won: no tick runs any more
 
   // What the last step did, for the replay and the sounds; not part of the match.
-  bool lastStepRan = false;       // a tick of the rules ran (not held, not over)
-  int lastStepModalNotices = 0;   // mine deaths in it
+  bool lastStepRan = false;      // a tick of the rules ran (not held, not over)
+  int lastStepModalNotices = 0;  // mine deaths in it
 
   // One tick of the duel on both players' actions; drawn through `drawing` when given (its
   // notice hooks are never called: the notice is part of this state).

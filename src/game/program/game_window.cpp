@@ -23,9 +23,11 @@ plat::WindowSpec gameSpec() {
 }  // namespace
 
 GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
-                       MatchState& state, GameWindowLinks links, Report report)
+                       plat::SoundEffects& effects, MatchState& state, GameWindowLinks links,
+                       Report report)
     : loop_(loop),
       music_(music),
+      sounds_(effects),
       state_(state),
       links_(std::move(links)),
       report_(std::move(report)),
@@ -33,7 +35,7 @@ GameWindow::GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat:
       musicKeepAlive_(loop.addTimer(
           MusicKeepAliveInterval, [this] { keepMusicPlaying(); }, false)),
       display_(window_->presenter()),
-      input_(windows.devices(), *window_, gameKeyTable()) {
+      input_(windows.devices(), *window_, gameKeyTable(), gamePadTable()) {
   setUpStoredImages(images_);
   attachImages(display_, images_);
   display_.onInitialize = [this] { displayInitialized(); };
@@ -50,6 +52,7 @@ void GameWindow::startUp() {
   // A blood picture that cannot be read is reported and leaves its splat empty; start-up goes
   // on, since the arena and the match values must be set up whatever happens.
   fillBloodImages(images_.blood, BloodFolder, report_);
+  sounds_.load(SoundFolder, report_);
   clearArena(state_);
   window_->setPosition(0, 0);
   links_.showChooser();
@@ -67,6 +70,7 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   state_.levelName = levelName;
   images_.background.load(BackgroundItem, resolveFileName(state_.levelName + ".bmp"));
   state_.levelPending = true;
+  sounds_.matchStarted();
   links_.hideChooser();
   window_->show();
   window_->repaint();
@@ -82,6 +86,7 @@ bool GameWindow::initializeDisplay() {
   } catch (const plat::Error& e) {
     state_.levelPending = false;
     window_->hide();
+    sounds_.silence();
     links_.showChooser();
     report_(e.what());
     return false;
@@ -129,6 +134,7 @@ void GameWindow::leaveMatch() {
   if (recording_) recording_->matchEnded(state_, MatchEnding::Escape);
   resetMatch(state_);
   withMusic([this] { music_.stop(); });
+  sounds_.silence();
   links_.showChooser();
 }
 
@@ -157,9 +163,19 @@ bool GameWindow::Hooks::canDraw() {
 }
 
 ActionSet GameWindow::Hooks::sampleInput() {
+  owner.sounds_.tickStarted();
   const ActionSet input = actionsOf(owner.input_.update());
   if (owner.recording_) owner.recording_->tickDrawn(input);
   return input;
+}
+
+void GameWindow::Hooks::flip() {
+  FrameHooks::flip();
+  owner.sounds_.tickEnded();
+}
+
+void GameWindow::Hooks::matchEvent(MatchEvent event, int /*player*/) {
+  owner.sounds_.heard(event);
 }
 
 void GameWindow::Hooks::showNotice(const std::string& text) {

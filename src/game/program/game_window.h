@@ -1,6 +1,6 @@
 #pragma once
-// The game window: the full-screen display, the input, the image sets, the music and the
-// timers that drive a match (the frame tick and the music keep-alive).
+// The game window: the full-screen display, the input, the image sets, the music, the sounds and
+// the timers that drive a match (the frame tick and the music keep-alive).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,11 +9,13 @@
 #include "game/frame/frame_hooks.h"
 #include "game/frame/game_images.h"
 #include "game/program/match_recording.h"
+#include "game/program/match_sounds.h"
 #include "game/rules/match_state.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
 #include "platform/input.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 namespace game {
@@ -40,7 +42,7 @@ class GameWindow {
 
   // Creates the window hidden and runs its start-up, which shows the chooser.
   GameWindow(plat::WindowSystem& windows, plat::EventLoop& loop, plat::Music& music,
-             MatchState& state, GameWindowLinks links, Report report);
+             plat::SoundEffects& effects, MatchState& state, GameWindowLinks links, Report report);
   ~GameWindow();
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
@@ -67,8 +69,10 @@ class GameWindow {
     explicit Hooks(GameWindow& owner);
     bool canDraw() override;
     ActionSet sampleInput() override;
+    void flip() override;
     void showNotice(const std::string& text) override;
     void showNoticeModal(const std::string& text) override;
+    void matchEvent(MatchEvent event, int player) override;
     GameWindow& owner;
   };
 
@@ -91,6 +95,7 @@ class GameWindow {
   // Declared in the order of construction: the display takes the window's presenter.
   plat::EventLoop& loop_;
   plat::Music& music_;
+  MatchSounds sounds_;
   MatchState& state_;
   GameWindowLinks links_;
   Report report_;

@@ -11,6 +11,7 @@ plat::WindowSpec noticeSpec() {
   spec.width = 337;
   spec.height = 116;
   spec.centred = true;
+  spec.overFrame = true;  // centred over the game, not on the desktop
   spec.border = false;
   spec.topmost = true;
   spec.background = plat::Black;

@@ -13,8 +13,10 @@ plat::WindowSpec chooserSpec() {
   plat::WindowSpec spec;
   spec.kind = plat::WindowKind::Dialog;
   spec.caption = "V O R N A X";
+  // Over the game's frame wherever the desktop shows it, at this place of an 800 x 600 screen.
   spec.x = 221;
   spec.y = 158;
+  spec.overFrame = true;
   spec.width = 292;
   spec.height = 216;
   spec.border = true;
@@ -35,6 +37,8 @@ LevelChooser::LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop,
   levelBox.onChange = [this] { loop_.guarded([this] { levelTextChanged(); }); };
   maxKillsScroller.onChange = [this] { loop_.guarded([this] { maxKillsScrolled(); }); };
   startButton.onClick = [this] { loop_.guarded([this] { start(); }); };
+  // A way out without a window manager's close button.
+  window_->onCancel = [this] { window_->close(); };
   listLevels();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The level chooser: the program's main window. It lists the levels found at start-up, takes
-// the number of kills that wins, and hands a match over to the game window on Start.
+// the number of kills that wins, and hands a match over to the game window on Start. Closing it,
+// or Escape in it, ends the program.
 #include <cstdint>
 #include <functional>
 #include <memory>

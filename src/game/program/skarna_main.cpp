@@ -15,20 +15,26 @@
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 namespace {
 
 int play(const std::string& level) {
-  auto errors = plat::makeSdlErrorBox("skarna");
+  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
+  if (!windows) return 1;
+  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
+  plat::RealClock clock;
+  // Answers the error box of a program that could not be made: its own loop is gone then.
+  plat::EventLoop afterwards(clock, windows->events());
   try {
-    auto windows = plat::makeSdlWindowSystem();
     auto music = plat::makeSdlMusic();
-    plat::RealClock clock;
-    game::SkarnaProgram program(*windows, clock, *music, *errors,
+    auto effects = plat::makeSdlSoundEffects();
+    game::SkarnaProgram program(*windows, clock, *music, *effects, *errors,
                                 game::replaySettingsFromEnvironment(), level);
     program.run();
   } catch (const plat::Error& e) {
+    windows->setLoop(afterwards);
     errors->show(e.what());
     return 1;
   }
@@ -42,22 +48,26 @@ int verify(const std::string& file) {
 }
 
 int view(const std::string& file) {
-  auto errors = plat::makeSdlErrorBox("skarna");
   game::Replay replay;
   try {
     replay = game::readReplayFile(file);
   } catch (const game::ReplayError& e) {
     std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
-    errors->show(file + ": " + e.what());
+    if (auto windows = plat::openSdlWindowSystem("skarna"))
+      windows->makeErrorBox("skarna")->show(file + ": " + e.what());
     return 2;
   }
+  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
+  if (!windows) return 1;
+  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
+  plat::RealClock clock;
+  plat::EventLoop afterwards(clock, windows->events());
   try {
-    auto windows = plat::makeSdlWindowSystem();
-    plat::RealClock clock;
     game::ReplayViewer viewer(*windows, clock, replay,
                               [&errors](const std::string& message) { errors->show(message); });
     viewer.run();
   } catch (const plat::Error& e) {
+    windows->setLoop(afterwards);
     errors->show(e.what());
     return 1;
   }

@@ -5,8 +5,8 @@
 namespace game {
 
 SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                             plat::ErrorBox& errors, ReplaySettings replays,
-                             const std::string& preselectedLevel)
+                             plat::SoundEffects& effects, plat::ErrorBox& errors,
+                             ReplaySettings replays, const std::string& preselectedLevel)
     : loop_(clock, windows.events()) {
   // The game never seeds: every run draws the same sequence from state 0.
   common::seedRandom(0);
@@ -26,8 +26,8 @@ SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, pl
       .showNotice = [this](const std::string& text) { notice_->showNotice(text); },
       .showNoticeModal = [this](const std::string& text) { notice_->showNoticeModal(text); },
   };
-  gameWindow_ =
-      std::make_unique<GameWindow>(windows, loop_, music, state_, std::move(links), report);
+  gameWindow_ = std::make_unique<GameWindow>(windows, loop_, music, effects, state_,
+                                             std::move(links), report);
   notice_ = std::make_unique<KillNotice>(windows, loop_, [this] { gameWindow_->window().close(); });
   if (!replays.folder.empty()) {
     recording_ = std::make_unique<MatchRecording>(std::move(replays), clock, report);

@@ -1,8 +1,8 @@
 #pragma once
 // The game program as a whole: its three windows created in order (chooser, game window, kill
 // notice), the one event loop, and the life from start-up to the close of the chooser. It runs
-// on whatever window system, clock, music and error box it is given, so tests drive it on fakes
-// and a virtual clock.
+// on whatever window system, clock, music, sound effects and error box it is given, so tests
+// drive it on fakes and a virtual clock.
 #include <memory>
 #include <string>
 
@@ -16,6 +16,7 @@
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
 #include "platform/music.h"
+#include "platform/sound_effects.h"
 #include "platform/window.h"
 
 namespace game {
@@ -26,7 +27,7 @@ class SkarnaProgram {
   // `preselectedLevel` when one is given (LevelChooser::preselectLevel). Matches are recorded
   // into the replay folder when one is given.
   SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
-                plat::ErrorBox& errors, ReplaySettings replays = {},
+                plat::SoundEffects& effects, plat::ErrorBox& errors, ReplaySettings replays = {},
                 const std::string& preselectedLevel = "");
   ~SkarnaProgram();
   SkarnaProgram(const SkarnaProgram&) = delete;

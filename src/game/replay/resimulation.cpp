@@ -26,6 +26,9 @@ class Resimulation::Hooks final : public TickHooks {
   void drawHud(const MatchState& s) override {
     if (run_.drawing_) run_.drawing_->drawHud(s);
   }
+  void redrawHud(const MatchState& s) override {
+    if (run_.drawing_) run_.drawing_->redrawHud(s);
+  }
   void drawProximityMarkers(const MatchState& s, const MarkerLeans& leans) override {
     if (run_.drawing_) run_.drawing_->drawProximityMarkers(s, leans);
   }
@@ -38,6 +41,9 @@ class Resimulation::Hooks final : public TickHooks {
   void showNoticeModal(const std::string& text) override {
     if (run_.onNotice) run_.onNotice(text, true);
     run_.runNoticeTicks();
+  }
+  void matchEvent(MatchEvent event, int player) override {
+    if (run_.drawing_) run_.drawing_->matchEvent(event, player);
   }
 
  private:

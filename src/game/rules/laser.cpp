@@ -47,9 +47,9 @@ int beamLength(const MatchState& state, const Player& shooter) {
   return k;
 }
 
-void fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
+bool fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
                const SegmentFn& drawSegment) {
-  if (!held || shooter.energy <= LaserMinEnergy) return;
+  if (!held || shooter.energy <= LaserMinEnergy) return false;
   shooter.energy = std::int16_t(shooter.energy - LaserCost);
 
   const int k = beamLength(state, shooter);
@@ -64,9 +64,10 @@ void fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
   // trace (and, from inside a wall, into the adjacent cell).
   const int reach = facesLeftOrUp(shooter) ? k + 1 : k;
   const int d = distanceOnLine(shooter, opponent);
-  if (d < 1 || d > reach) return;
+  if (d < 1 || d > reach) return true;
   opponent.energy = std::int16_t(opponent.energy - LaserDamage);
   splashBlood(state, cellColumn(opponent), cellRow(opponent));
+  return true;
 }
 
 void splashBlood(MatchState& state, int column, int row) {

@@ -43,11 +43,12 @@ void mineDeath(MatchState& state, int victimNumber, const NoticeFn& showNoticeMo
 
 }  // namespace
 
-void layMine(Player& player, bool held) {
-  if (!held || hasMine(player)) return;
+bool layMine(Player& player, bool held) {
+  if (!held || hasMine(player)) return false;
   const CellStep step = stepOf(player.facing);
   player.mineX = std::int32_t(player.x) + step.dc * CellSize;
   player.mineY = std::int32_t(player.y) + step.dr * CellSize;
+  return true;
 }
 
 bool mineWarning(const MatchState& state, int playerNumber) {

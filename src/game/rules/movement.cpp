@@ -64,10 +64,10 @@ void movePlayer2(MatchState& state, ActionSet actions) {
   if (actions.has(Action::Player2Down)) turnOrStep(state, p, FacingDown);
 }
 
-void teleport(MatchState& state, Player& player, bool held) {
-  if (!held || player.energy <= TeleportMinEnergy) return;
+bool teleport(MatchState& state, Player& player, bool held) {
+  if (!held || player.energy <= TeleportMinEnergy) return false;
   // A level without floor would make the search below endless: such a teleport does nothing.
-  if (!hasFreeCell(state)) return;
+  if (!hasFreeCell(state)) return false;
   player.energy = std::int16_t(player.energy - TeleportCost);
   int column = 0;
   int row = 0;
@@ -77,6 +77,7 @@ void teleport(MatchState& state, Player& player, bool held) {
   } while (!isFreeCell(state, column, row));
   player.x = player.shownX = std::uint16_t(column * CellSize);
   player.y = player.shownY = std::uint16_t(row * CellSize);
+  return true;
 }
 
 void easeShown(Player& player) {

@@ -63,7 +63,8 @@ void turnOrStep(const MatchState& state, Player& player, Facing direction);
 
 // Above TeleportMinEnergy and with the key held: pays TeleportCost and jumps (logical and
 // shown) to a random free cell. An arena without a free cell leaves everything as it was.
-void teleport(MatchState& state, Player& player, bool held);
+// True when it jumped.
+bool teleport(MatchState& state, Player& player, bool held);
 
 // Moves each shown coordinate one pixel toward the logical one, x then y.
 void easeShown(Player& player);
@@ -71,15 +72,17 @@ void easeShown(Player& player);
 // Number of free cells in front of the shooter up to the first wall; 0 when the shooter's own
 // cell is a wall.
 int beamLength(const MatchState& state, const Player& shooter);
-// The whole laser of one player in one tick: cost, beam segments, hit and blood.
-void fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
+// The whole laser of one player in one tick: cost, beam segments, hit and blood. True when it
+// fired.
+bool fireLaser(MatchState& state, Player& shooter, Player& opponent, bool held,
                const SegmentFn& drawSegment);
 
 // Puts a random splat (1..4) into a clean BloodMap cell; a splat already there stays.
 void splashBlood(MatchState& state, int column, int row);
 
-// Lays the player's one mine on the cell in front of it (walls and the edge not checked).
-void layMine(Player& player, bool held);
+// Lays the player's one mine on the cell in front of it (walls and the edge not checked). True
+// when it laid one.
+bool layMine(Player& player, bool held);
 // True when the player (1 or 2, as playerByNumber) stands orthogonally next to either mine.
 bool mineWarning(const MatchState& state, int playerNumber);
 // Player 1, then player 2: a player on either mine dies, the other scores after the modal

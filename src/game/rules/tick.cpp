@@ -4,11 +4,31 @@
 #include "game/rules/rules.h"
 
 namespace game {
+namespace {
+
+// Deaths and victories reach the tick as the texts of their notices.
+void announce(TickHooks& hooks, const std::string& text) {
+  if (text == Player1DiedText || text == Player2DiedText)
+    hooks.matchEvent(MatchEvent::Died, text == Player1DiedText ? 1 : 2);
+  if (text == Player1WonText || text == Player2WonText)
+    hooks.matchEvent(MatchEvent::Won, text == Player1WonText ? 1 : 2);
+}
+
+}  // namespace
 
 void runTick(MatchState& state, TickHooks& hooks) {
   const auto drawSegment = [&hooks](int item, int x, int y) { hooks.drawBeamSegment(item, x, y); };
-  const auto notice = [&hooks](const std::string& text) { hooks.showNotice(text); };
-  const auto noticeModal = [&hooks](const std::string& text) { hooks.showNoticeModal(text); };
+  const auto notice = [&hooks](const std::string& text) {
+    announce(hooks, text);
+    hooks.showNotice(text);
+  };
+  const auto noticeModal = [&hooks](const std::string& text) {
+    announce(hooks, text);
+    hooks.showNoticeModal(text);
+  };
+  const auto heard = [&hooks](bool happened, MatchEvent event, int player) {
+    if (happened) hooks.matchEvent(event, player);
+  };
 
   // 1-3: count and refill even when nothing can be drawn, then read the keys.
   refillEnergy(state);
@@ -20,14 +40,20 @@ void runTick(MatchState& state, TickHooks& hooks) {
   movePlayer1(state, input);
   movePlayer2(state, input);
   // 7-8: lasers, player 1's completely before player 2's.
-  fireLaser(state, state.player1, state.player2, input.has(Action::Player1Laser), drawSegment);
-  fireLaser(state, state.player2, state.player1, input.has(Action::Player2Laser), drawSegment);
+  heard(
+      fireLaser(state, state.player1, state.player2, input.has(Action::Player1Laser), drawSegment),
+      MatchEvent::LaserFired, 1);
+  heard(
+      fireLaser(state, state.player2, state.player1, input.has(Action::Player2Laser), drawSegment),
+      MatchEvent::LaserFired, 2);
   // 9-10: mines, player 2 first.
-  layMine(state.player2, input.has(Action::Player2Mine));
-  layMine(state.player1, input.has(Action::Player1Mine));
+  heard(layMine(state.player2, input.has(Action::Player2Mine)), MatchEvent::MineLaid, 2);
+  heard(layMine(state.player1, input.has(Action::Player1Mine)), MatchEvent::MineLaid, 1);
   // 11-12: teleports.
-  teleport(state, state.player1, input.has(Action::Player1Teleport));
-  teleport(state, state.player2, input.has(Action::Player2Teleport));
+  heard(teleport(state, state.player1, input.has(Action::Player1Teleport)), MatchEvent::Teleported,
+        1);
+  heard(teleport(state, state.player2, input.has(Action::Player2Teleport)), MatchEvent::Teleported,
+        2);
   // 13: gliding.
   easeShown(state.player1);
   easeShown(state.player2);

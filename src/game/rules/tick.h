@@ -7,6 +7,7 @@
 
 #include "game/rules/actions.h"
 #include "game/rules/drawn_motion.h"
+#include "game/rules/match_event.h"
 #include "game/rules/match_state.h"
 
 namespace game {
@@ -36,6 +37,8 @@ class TickHooks {
   // The kill notice: shown without waiting, or waiting until it has closed.
   virtual void showNotice(const std::string& text) = 0;
   virtual void showNoticeModal(const std::string& text) = 0;
+  // Steps 7 to 12 as they happen; a death or a victory just before its notice.
+  virtual void matchEvent(MatchEvent /*event*/, int /*player*/) {}
 };
 
 // The whole tick, steps 1 to 20.

@@ -1,0 +1,10 @@
+#pragma once
+// What happened in a tick that the players should hear of. The rules tell it through the tick's
+// hooks and know nothing of how it sounds.
+namespace game {
+
+// The player (1 or 2) of each: the one who fired, laid the mine or teleported, the one who died,
+// the one who won. Won comes at every tick the winner's notice is given.
+enum class MatchEvent { LaserFired, MineLaid, Teleported, Died, Won };
+
+}  // namespace game

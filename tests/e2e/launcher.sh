@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # The launcher as a player meets it: the menu, Down, the help page and back, then
-# PLAY ONE COMPUTER GAME starting the game in single/.
+# PLAY ONE COMPUTER GAME starting the game in single/. First, with no display to open: a
+# message on stderr and the cannot-run status.
 tree=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
 need_tools
-start_xvfb 91
 cd "$tree"
+
+status=0
+DISPLAY=:nowhere SDL_VIDEODRIVER=x11 ./portik >/dev/null 2>"$PROGRAM_LOG" || status=$?
+[ "$status" -eq 2 ] || fail "portik without a display ended with $status, not 2"
+grep -q "^portik: " "$PROGRAM_LOG" || fail "portik without a display said nothing on stderr"
+
+start_xvfb 91
 
 ./portik >>"$PROGRAM_LOG" 2>&1 & portik=$!; PIDS+=("$portik")
 win=$(wait_pid_window "$portik")

@@ -72,7 +72,7 @@ TEST(Discovery, ConsidersTheFirst201PicturesInNameOrder) {
 TEST(Discovery, PicturesWithoutGridsStillUseUpSteps) {
   TempFolder folder;
   for (int i = 0; i < 240; ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "p%03d.bmp", i);
     folder.write(name, "");
   }

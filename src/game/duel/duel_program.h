@@ -63,6 +63,8 @@ class DuelProgram {
   DuelChooser& controls() { return controls_; }
   // Null when no session is on.
   DuelSession* session() { return session_ ? &*session_ : nullptr; }
+  // Out of step: the confirmed state beside the replay, as NAME.dump: writeMatchState's bytes,
+  // then the generator (u32), the held ticks (u32) and the over flag (u8), little-endian.
   const std::string& dumpFile() const { return dumpFile_; }
   // The file of the duel being (or last) recorded; "" when none was.
   std::string replayFile() const;

@@ -321,6 +321,25 @@ TEST_F(DuelProgramTest, WhatCannotBeHostedOrJoinedIsRefusedWithAReason) {
   EXPECT_EQ(host.program->session(), nullptr);
 }
 
+TEST_F(DuelProgramTest, StartGamePlaysAtThisKeyboardAsTheOneKeyboardGameDoes) {
+  launch(host, "Hana", folder.path(), folder / "replays-host");
+  LevelChooser& chooser = host.program->program().chooser();
+  chooser.levelBox.userSetText("ARENA");
+  chooser.maxKillsBox.userSetText("3");
+  chooser.startButton.userClick();
+  host.script().press(200, plat::Key::Keypad1, 15);
+  host.script().press(230, plat::Key::Right, 15);
+  runUntil(2000);
+  const MatchState& state = host.program->program().state();
+  EXPECT_TRUE(host.gameWindow().visible());
+  EXPECT_EQ(state.player2.score, 1);  // player 1 stepped onto its own mine
+  EXPECT_EQ(host.program->session(), nullptr);
+  host.script().keyEvent(2100, {27});
+  runUntil(2200);
+  EXPECT_TRUE(host.chooser().visible());
+  EXPECT_TRUE(host.program->controls().hostButton.enabled);
+}
+
 TEST_F(DuelProgramTest, AJoinerWithNoHostHearsSoAndComesBack) {
   launch(joiner, "Jan", folder / "joiner", folder / "replays-joiner");
   joiner.program->controls().addressBox.userSetText("nobody");

@@ -75,7 +75,6 @@ DuelProgram::DuelProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::
     else
       chooser.close();
   };
-  program_.notice().onWinnerEnter = [this] { winnerEntered(); };
   if (!settings_.replays.folder.empty())
     recording_ = std::make_unique<MatchRecording>(
         settings_.replays, clock, [&errors](const std::string& m) { errors.show(m); });
@@ -169,6 +168,7 @@ void DuelProgram::cancel() {
 
 void DuelProgram::stop(std::string message, bool box) {
   program_.loop().setTimerEnabled(serviceTimer_, false);
+  program_.notice().onWinnerEnter = nullptr;
   session_.reset();
   endpoint_.reset();
   controls_.setBusy(false);
@@ -231,6 +231,9 @@ void DuelProgram::startMatch() {
     return;
   }
   frameHooks_ = std::make_unique<DuelFrameHooks>(window.drawing(), window.display().canvas());
+  // Enter on the winner's notice ends the match on both sides first; a local match's notice
+  // keeps its own way.
+  program_.notice().onWinnerEnter = [this] { winnerEntered(); };
   waitingShown_ = false;
   say("Playing " + session_->levelName() + " against " + session_->otherName() + ".");
   if (recording_) recording_->matchStarted(start.match, start.generator, session_->levelPath());

@@ -2,7 +2,8 @@
 # The network duel between two real processes over the loopback address, each player at a
 # screen of its own (two Xvfb displays): the host waits, the joiner joins, both screens show the
 # match, the joiner's key moves player 2 on the host's screen, a death is shown and counted on
-# both, and killing the joiner brings the host back to its chooser with the message. The host
+# both, a silent joiner makes the host show that it waits, and killing the joiner brings the host
+# back to its chooser with the message. The host
 # takes a free port (--host 0) and prints it.
 tree=$(realpath "$1")
 source "$(dirname "$0")/lib.sh"
@@ -60,12 +61,31 @@ scores=$(mktemp -d)
 FOLDERS+=("$scores")
 DISPLAY=$host_display shot host-before
 score_crop "$scores/before.png"
+# The notice stands for a second: both screens are watched at once, each by shots in a row.
+watch() {
+  local until=$((SECONDS + 10)) n=0
+  while [ "$SECONDS" -lt "$until" ]; do
+    n=$((n + 1))
+    DISPLAY=$1 import -window root "$2/$n.png" 2>/dev/null || true
+  done
+}
+saw_notice() {
+  local f
+  for f in "$1"/*.png; do SHOT=$f; notice_red && return 0; done
+  return 1
+}
+mkdir "$scores/host" "$scores/join"
+watch "$host_display" "$scores/host" & host_watch=$!
+watch "$join_display" "$scores/join" & join_watch=$!
 export DISPLAY=$host_display
 press KP_1
 sleep 0.3
 press Right
-DISPLAY=$host_display expect host-notice "no kill notice on the host's screen" notice_red
-DISPLAY=$join_display expect join-notice "no kill notice on the joiner's screen" notice_red
+wait "$host_watch" "$join_watch"
+shot=$SHOT
+saw_notice "$scores/host" || fail "no kill notice on the host's screen"
+saw_notice "$scores/join" || fail "no kill notice on the joiner's screen"
+SHOT=$shot
 
 note "once the notices are gone, both screens show player 2's new score"
 notice_gone() { ! notice_red; }
@@ -77,6 +97,11 @@ DISPLAY=$join_display expect join-after "the joiner's notice did not go" notice_
 score_crop "$scores/joiner.png"
 [ "$(differing "$scores/host.png" "$scores/joiner.png")" -le 4 ] ||
   fail "the two screens show different scores"
+
+note "a joiner gone silent: the host's screen says that it waits for the other player"
+kill -STOP "$joiner"
+DISPLAY=$host_display expect host-waiting "no waiting line on the host's screen" \
+  at_least 40 300 30 250 274 '#ffff00'
 
 note "killing the joiner brings the host back to its chooser with the message"
 kill -KILL "$joiner"

@@ -12,8 +12,8 @@ SPAN=10   # seconds of each real-display measurement
 
 cd "$ROOT"
 cmake --preset release >/dev/null
-cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_bench skarna_ticks \
-  graphics_bench replay_bench editor_bench net_bench
+cmake --build "$BUILD" -j2 --target skarna skarna_duel skarna-edit portik assets frame_bench \
+  present_bench skarna_ticks graphics_bench replay_bench editor_bench net_bench
 rm -rf "$STAGE" "$OUT"
 mkdir -p "$OUT"
 # The matches played here are recorded beside the figures, not in the user's home.

@@ -36,7 +36,9 @@ std::vector<std::string> machineAddresses() {
       // A link-local address needs its interface's name, which no player would type.
       if (IN6_IS_ADDR_LINKLOCAL(&a.sin6_addr)) continue;
       if (inet_ntop(AF_INET6, &a.sin6_addr, text, sizeof text) == nullptr) continue;
-      addOnce(isLoopback ? loopback : wide, "[" + std::string(text) + "]");
+      std::string bracketed = "[";
+      bracketed.append(text).append("]");
+      addOnce(isLoopback ? loopback : wide, bracketed);
     }
   }
   freeifaddrs(list);

@@ -6,7 +6,7 @@ PRESET ?= debug
 BUILD  := build/$(PRESET)
 STAGE  := build/stage
 
-.PHONY: all deps build test run install-stage package bench fuzz format format-check lint clean
+.PHONY: all deps build test run install-stage package bench netsim fuzz format format-check lint clean
 
 all: build
 
@@ -41,6 +41,16 @@ package: deps
 #             the installed programs in a private Xvfb display; ends with one line per figure
 bench:
 	@bench/run_benchmarks.sh
+
+# make netsim  release build, then 300 network duels of 300 s each on a simulated faulty link
+#              (delay 0-150 ms with jitter, loss, repeats, reordering); one line of figures:
+#              matches: M ticks: T desyncs: D max_rollback: R stall_ticks: S kbytes_per_s: K
+NETSIM_MATCHES ?= 300
+NETSIM_SECONDS ?= 300
+netsim: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target netsim
+	build/release/tools/netsim $(NETSIM_MATCHES) $(NETSIM_SECONDS)
 
 # make fuzz   libFuzzer targets (clang), each run FUZZ_SECONDS; a crash or leak fails
 FUZZ_SECONDS ?= 60

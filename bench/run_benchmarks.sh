@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# make bench: the release build's benchmarks (drawing, the replay re-run), then the installed
-# programs measured in a private Xvfb display. Ends with one summary line per figure. Never fails
-# on a figure: it measures.
+# make bench: the release build's benchmarks (drawing, the replay re-run, the network duel), then
+# the installed programs measured in a private Xvfb display. Ends with one summary line per
+# figure. Never fails on a figure: it measures.
 set -euo pipefail
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,8 +12,8 @@ SPAN=10   # seconds of each real-display measurement
 
 cd "$ROOT"
 cmake --preset release >/dev/null
-cmake --build "$BUILD" -j2 --target skarna portik assets frame_bench present_bench skarna_ticks \
-  graphics_bench replay_bench editor_bench
+cmake --build "$BUILD" -j2 --target skarna skarna_duel skarna-edit portik assets frame_bench \
+  present_bench skarna_ticks graphics_bench replay_bench editor_bench net_bench
 rm -rf "$STAGE" "$OUT"
 mkdir -p "$OUT"
 # The matches played here are recorded beside the figures, not in the user's home.
@@ -28,6 +28,9 @@ echo "== drawing costs (Google Benchmark)"
 
 echo "== replay re-run speed"
 "$BUILD/bench/replay_bench" | tee "$OUT/replay.txt"
+
+echo "== network duel: a whole rollback, and the bytes a side sends"
+"$BUILD/bench/net_bench" | tee "$OUT/net.txt"
 
 source "$ROOT/bench/xvfb_measure.sh"
 start_xvfb 80
@@ -77,6 +80,7 @@ echo "== summary"
 grep -E '^(tick_us|floor_us|tick_to_floor):' "$OUT/frame.txt"
 grep -E '^present_us:' "$OUT/present.txt"
 grep -E '^replay_(ticks_per_s|kb_per_hour):' "$OUT/replay.txt"
+grep -E '^net_(rollback_us_p99|kbytes_per_s):' "$OUT/net.txt"
 echo "tick_rate_hz: $tick_rate"
 echo "cpu_chooser_pct: $cpu_chooser"
 echo "cpu_match_pct: $cpu_match"

@@ -10,9 +10,9 @@
 namespace game {
 namespace {
 
-CommandLine parse(std::vector<const char*> args) {
+CommandLine parse(std::vector<const char*> args, bool network = false) {
   args.insert(args.begin(), "skarna");
-  return parseCommandLine(int(args.size()), args.data());
+  return parseCommandLine(int(args.size()), args.data(), network);
 }
 
 TEST(CommandLine, LevelPlaysWithThatLevelAndRefusesWhatIsMissingOrTooMuch) {
@@ -41,6 +41,68 @@ TEST(CommandLine, LevelPlaysWithThatLevelAndRefusesWhatIsMissingOrTooMuch) {
     if (c.mode == ProgramMode::Refused) {
       EXPECT_NE(line.error.find("--level NAME"), std::string::npos) << "usage: " << what;
     }
+  }
+}
+
+TEST(CommandLine, NetworkGameHostsAndJoinsAndRefusesWhatDoesNotFit) {
+  struct Case {
+    std::vector<const char*> args;
+    ProgramMode mode;
+    std::uint16_t port;
+    std::string address, level, name;
+    std::int16_t kills;
+    std::string errorStart;
+  };
+  const Case cases[] = {
+      {{}, ProgramMode::Play, 0, "", "", "", 1, ""},
+      {{"--level", "hall"}, ProgramMode::Play, 0, "", "hall", "", 1, ""},
+      {{"--host"}, ProgramMode::Host, 0, "", "", "", 1, ""},
+      {{"--host", "4000"}, ProgramMode::Host, 4000, "", "", "", 1, ""},
+      {{"--host", "0", "--level", "hall", "--kills", "3", "--name", "Hana"},
+       ProgramMode::Host,
+       0,
+       "",
+       "hall",
+       "Hana",
+       3,
+       ""},
+      {{"--level", "hall", "--host", "--kills", "2"}, ProgramMode::Host, 0, "", "hall", "", 2, ""},
+      {{"--join", "127.0.0.1"}, ProgramMode::Join, 0, "127.0.0.1", "", "", 1, ""},
+      {{"--name", "Jan", "--join", "[::1]:5"}, ProgramMode::Join, 0, "[::1]:5", "", "Jan", 1, ""},
+      {{"--join"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: --join needs the host's"},
+      {{"--host", "65536"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: '65536' is no port"},
+      {{"--host", "x"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: 'x' is no port"},
+      {{"--host", "--join", "a"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: one --host"},
+      {{"--host", "--kills", "0"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: '0' is not"},
+      {{"--kills", "2"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: --kills goes with"},
+      {{"--join", "a", "--level", "b"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: the host"},
+      {{"--name"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: --name needs a value"},
+      {{"--bogus"}, ProgramMode::Refused, 0, "", "", "", 1, "skarna: unknown option --bogus"},
+      {{"--replay", "x.rpl"}, ProgramMode::ViewReplay, 0, "", "", "", 1, ""},
+  };
+  for (const Case& c : cases) {
+    const CommandLine line = parse(c.args, true);
+    const std::string what = testing::PrintToString(c.args);
+    EXPECT_EQ(line.mode, c.mode) << what;
+    EXPECT_EQ(line.error.substr(0, c.errorStart.size()), c.errorStart) << what;
+    if (c.mode == ProgramMode::Refused) {
+      EXPECT_NE(line.error.find("--join HOST[:PORT]"), std::string::npos) << "usage: " << what;
+      continue;
+    }
+    EXPECT_EQ(line.port, c.port) << what;
+    EXPECT_EQ(line.address, c.address) << what;
+    EXPECT_EQ(line.level, c.level) << what;
+    EXPECT_EQ(line.name, c.name) << what;
+    EXPECT_EQ(line.kills, c.kills) << what;
+  }
+}
+
+TEST(CommandLine, OneKeyboardGameKnowsNoNetworkOptions) {
+  for (const auto& args :
+       {std::vector<const char*>{"--host"}, std::vector<const char*>{"--join", "127.0.0.1"}}) {
+    const CommandLine line = parse(args);
+    EXPECT_EQ(line.mode, ProgramMode::Refused);
+    EXPECT_EQ(line.error.find("--join HOST"), std::string::npos);
   }
 }
 

@@ -89,6 +89,45 @@ TEST_F(DuelSessionTest, EscapeOnEitherSideEndsTheMatchOnBothSayingWhoLeft) {
   EXPECT_EQ(join.message(), "You left the match.");
 }
 
+// Whoever leaves, whatever the link loses or reorders, both sides confirm the same ticks of the
+// match (so their replays are the same match), and none past the end they agreed on.
+TEST_F(DuelSessionTest, ALeaveOnAFaultyLinkLeavesBothSidesTheSameTicks) {
+  for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+    std::int64_t t = 0;
+    SimulatedNetwork faulty([&t] { return t; }, {0, 150, 0.10, 0.02}, seed);
+    auto hostEnd = faulty.listen("h");
+    auto joinEnd = faulty.connect("h");
+    DuelSession host(*hostEnd, "Ana", offer());
+    DuelSession join(*joinEnd, "Bo", levels(true));
+    int ticks[2] = {0, 0};
+    std::uint64_t last[2] = {0, 0};
+    DuelSession* sides[2] = {&host, &join};
+    for (int side = 0; side < 2; ++side) {
+      sides[side]->onConfirmed = [&ticks, &last, side](const NetMatch&, ActionSet,
+                                                       const NetMatch& after) {
+        ++ticks[side];
+        last[side] = after.hash();
+      };
+    }
+    DuelSession& leaver = seed % 2 == 0 ? host : join;
+    const std::int64_t leaveAt = 1500 + std::int64_t(seed) * 37;
+    for (; t < 12000 && (host.phase() != DuelPhase::Ended || join.phase() != DuelPhase::Ended);
+         ++t) {
+      if (t == leaveAt) leaver.leave();
+      if (t % 10 != 0) continue;
+      // Each side holds a key now and then, so that its inputs change.
+      const ActionSet held((t / 170) % 3 == 0 ? std::uint16_t(1) : std::uint16_t(0));
+      for (DuelSession* s : sides)
+        if (s->phase() != DuelPhase::Ended) s->update(t, held);
+    }
+    ASSERT_EQ(host.phase(), DuelPhase::Ended) << seed;
+    ASSERT_EQ(join.phase(), DuelPhase::Ended) << seed;
+    EXPECT_GT(ticks[0], 0) << seed;
+    EXPECT_EQ(ticks[0], ticks[1]) << "seed " << seed;
+    EXPECT_EQ(last[0], last[1]) << "seed " << seed;
+  }
+}
+
 TEST_F(DuelSessionTest, SilenceFirstWaitsThenEnds) {
   auto hostEnd = network.listen("h");
   auto joinEnd = network.connect("h");

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/errors.h"
@@ -32,10 +37,27 @@ bool has(const std::vector<NetEvent>& events, NetEvent::Kind kind) {
   return false;
 }
 
-TEST(UdpEndpoint, TwoSidesTalkOverTheLoopback) {
+// Whether this machine has the IPv6 loopback address (a container may not).
+bool hasIpv6Loopback() {
+  const int s = ::socket(AF_INET6, SOCK_DGRAM, 0);
+  if (s < 0) return false;
+  sockaddr_in6 a{};
+  a.sin6_family = AF_INET6;
+  a.sin6_addr = in6addr_loopback;
+  const bool bound = ::bind(s, reinterpret_cast<const sockaddr*>(&a), sizeof a) == 0;
+  ::close(s);
+  return bound;
+}
+
+// The same conversation over IPv4, and over IPv6 through the relay on each side.
+class UdpEndpointTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(UdpEndpointTest, TwoSidesTalkOverTheLoopback) {
+  const std::string address = GetParam();
+  if (address == "::1" && !hasIpv6Loopback()) GTEST_SKIP() << "no IPv6 loopback here";
   auto host = listenUdp(0);
   ASSERT_NE(host->port(), 0);
-  auto join = connectUdp("127.0.0.1", host->port());
+  auto join = connectUdp(address, host->port());
   std::vector<NetEvent> toHost, toJoin;
   ASSERT_TRUE(serveUntil(*host, toHost, *join, toJoin, [&] {
     return has(toHost, NetEvent::Kind::Connected) && has(toJoin, NetEvent::Kind::Connected);
@@ -53,6 +75,11 @@ TEST(UdpEndpoint, TwoSidesTalkOverTheLoopback) {
   EXPECT_TRUE(serveUntil(*host, toHost, *join, toJoin,
                          [&] { return has(toHost, NetEvent::Kind::Disconnected); }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Loopbacks, UdpEndpointTest, testing::Values("127.0.0.1", "::1"),
+                         [](const auto& info) {
+                           return std::string(info.index == 0 ? "Ipv4" : "Ipv6");
+                         });
 
 TEST(UdpEndpoint, NamesThatDoNotResolveAreRefused) {
   EXPECT_THROW(connectUdp("no-such-host.invalid", 1234), plat::Error);

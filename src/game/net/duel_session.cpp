@@ -395,6 +395,10 @@ void DuelSession::play(std::int64_t now, ActionSet held) {
   }
   if (endTick_ &&
       (rollback_->confirmedTick() >= *endTick_ || now - endingSince_ > EndingAtMostMs)) {
+    // The other side may still lack inputs of ours up to the end, and the loss of the last
+    // unreliable packet would leave its replay a tick short: these go reliably, before the
+    // disconnect.
+    sendInputs(now, Delivery::Reliable);
     end(endWhy_);
     return;
   }
@@ -414,10 +418,14 @@ void DuelSession::play(std::int64_t now, ActionSet held) {
   rollback_->forgetHashesBefore(rollback_->confirmedTick() - HashesKept);
 }
 
-void DuelSession::sendInputs(std::int64_t now) {
+void DuelSession::sendInputs(std::int64_t now, Delivery delivery) {
   InputsMessage m;
   m.firstTick = acknowledged_;
   m.inputs = rollback_->localInputsFrom(acknowledged_);
+  // Once an end is agreed, inputs past it would let the other side confirm ticks that belong to
+  // no match (and record them) before it hears of the end.
+  if (endTick_)
+    m.inputs.resize(std::size_t(std::clamp(*endTick_ - acknowledged_, 0, int(m.inputs.size()))));
   m.acknowledged = rollback_->remoteKnownUntil();
   m.senderTick = rollback_->tick();
   m.firstHashTick = std::max(hashesSentUntil_ - HashesRepeated, rollback_->firstHashKept());
@@ -426,7 +434,7 @@ void DuelSession::sendInputs(std::int64_t now) {
   hashesSentUntil_ = rollback_->confirmedTick();
   m.pingStamp = std::uint32_t(now) | 1;  // never 0, which means "none"
   m.pongStamp = theirPing_;
-  send(*peer_, m, Delivery::Unreliable);
+  send(*peer_, m, delivery);
 }
 
 }  // namespace game

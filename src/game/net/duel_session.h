@@ -137,7 +137,7 @@ class DuelSession {
   void startMatch(std::int64_t now);
   void inputs(const InputsMessage& m, std::int64_t now);
   void play(std::int64_t now, ActionSet held);
-  void sendInputs(std::int64_t now);
+  void sendInputs(std::int64_t now, Delivery delivery = Delivery::Unreliable);
   void compareHashes();
   void end(std::string why);
   // The match ends at `tick` (the first tick not played); a later, lower agreement wins.

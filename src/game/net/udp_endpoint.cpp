@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "game/net/ipv6_relay.h"
 #include "platform/errors.h"
 
 namespace game {
@@ -25,9 +26,11 @@ class UdpEndpoint final : public UdpHost {
   std::uint16_t port() const override { return host_->address.port; }
   ~UdpEndpoint() override {
     // A last flush so that a goodbye sent just before still leaves the machine.
-    enet_host_flush(host_);
+    flush();
     enet_host_destroy(host_);
   }
+  // Datagrams to and from IPv6 players pass through `relay`.
+  void setRelay(std::unique_ptr<Ipv6Relay> relay) { relay_ = std::move(relay); }
 
   ENetPeer* connect(const ENetAddress& address) {
     ENetPeer* peer = enet_host_connect(host_, &address, Channels, 0);
@@ -39,6 +42,7 @@ class UdpEndpoint final : public UdpHost {
 
   std::vector<NetEvent> service() override {
     std::vector<NetEvent> events;
+    if (relay_) relay_->pump();
     ENetEvent e;
     while (enet_host_service(host_, &e, 0) > 0) {
       switch (e.type) {
@@ -61,7 +65,7 @@ class UdpEndpoint final : public UdpHost {
           break;
       }
     }
-    enet_host_flush(host_);
+    flush();
     return events;
   }
 
@@ -80,10 +84,14 @@ class UdpEndpoint final : public UdpHost {
     auto it = peers_.find(peer);
     if (it == peers_.end()) return;
     enet_peer_disconnect_later(it->second, 0);
-    enet_host_flush(host_);
+    flush();
   }
 
  private:
+  void flush() {
+    enet_host_flush(host_);
+    if (relay_) relay_->pump();
+  }
   PeerId remember(ENetPeer* peer) {
     const PeerId id = nextId_++;
     peer->data = reinterpret_cast<void*>(std::intptr_t(id));
@@ -94,6 +102,7 @@ class UdpEndpoint final : public UdpHost {
   void forget(ENetPeer* peer) { peers_.erase(idOf(peer)); }
 
   ENetHost* host_;
+  std::unique_ptr<Ipv6Relay> relay_;
   std::map<PeerId, ENetPeer*> peers_;
   PeerId nextId_ = 1;
 };
@@ -109,18 +118,33 @@ std::unique_ptr<UdpHost> listenUdp(std::uint16_t port) {
   ENetHost* host = enet_host_create(&address, 2, Channels, 0, 0);
   if (host == nullptr)
     throw plat::Error("Cannot listen on port " + std::to_string(port) + ": it may be taken.");
-  return std::make_unique<UdpEndpoint>(host);
+  auto endpoint = std::make_unique<UdpEndpoint>(host);
+  try {
+    endpoint->setRelay(Ipv6Relay::forHost(endpoint->port(), endpoint->port()));
+  } catch (const plat::Error&) {
+    // No IPv6 here (or its port is taken): players reach this host over IPv4 all the same.
+  }
+  return endpoint;
 }
 
 std::unique_ptr<Endpoint> connectUdp(const std::string& hostName, std::uint16_t port) {
   startEnet();
   ENetAddress address{};
-  if (enet_address_set_host(&address, hostName.c_str()) != 0)
-    throw plat::Error("Cannot find the host " + hostName + ".");
+  std::unique_ptr<Ipv6Relay> relay;
+  if (enet_address_set_host(&address, hostName.c_str()) != 0) {
+    // No IPv4 address: over IPv6, ENet reaching the host through a relay on the loopback.
+    sockaddr_in6 wide{};
+    if (!resolveIpv6(hostName, port, wide))
+      throw plat::Error("Cannot find the host " + hostName + ".");
+    relay = Ipv6Relay::forJoiner(wide);
+    enet_address_set_host(&address, "127.0.0.1");
+    port = relay->localPort();
+  }
   address.port = port;
   ENetHost* host = enet_host_create(nullptr, 1, Channels, 0, 0);
   if (host == nullptr) throw plat::Error("Cannot start the network.");
   auto endpoint = std::make_unique<UdpEndpoint>(host);
+  endpoint->setRelay(std::move(relay));
   endpoint->connect(address);
   return endpoint;
 }

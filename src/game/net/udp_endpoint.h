@@ -1,7 +1,8 @@
 #pragma once
 // Endpoints over UDP for players on two machines, through ENet: packets that must arrive are
-// resent until they do, the others are sent once. Hosts are reached by address or host name;
-// nothing of ours stands between the two sides.
+// resent until they do, the others are sent once. Hosts are reached by address or host name,
+// over IPv4 or IPv6 (ENet's datagrams relayed over IPv6, see ipv6_relay.h); nothing of ours
+// stands between the two sides.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,8 +20,8 @@ class UdpHost : public Endpoint {
   virtual std::uint16_t port() const = 0;
 };
 
-// Listens on `port` of every address of this machine (0: a free port the system picks); throws
-// plat::Error when it cannot (the port taken, say).
+// Listens on `port` of every address of this machine, IPv4 and, where the machine has it, IPv6
+// (0: a free port the system picks); throws plat::Error when it cannot (the port taken, say).
 std::unique_ptr<UdpHost> listenUdp(std::uint16_t port);
 // Connects to `host` (an address or a host name) on `port`; throws plat::Error when the name
 // does not resolve. An address that answers nothing ends in a Disconnected event.

@@ -1,31 +1,102 @@
 #include "game/program/command_line.h"
 
+#include <vector>
+
 namespace game {
 namespace {
 
 const std::string Usage = "usage: skarna [--level NAME | --replay FILE | --verify-replay FILE]";
+const std::string NetworkUsage =
+    "usage: skarna [--host [PORT] [--level NAME] [--kills N] | --join HOST[:PORT]] [--name NAME]\n"
+    "       skarna [--level NAME | --replay FILE | --verify-replay FILE]";
 
-CommandLine refused(const std::string& why) {
-  return {ProgramMode::Refused, {}, why + "\n" + Usage, {}};
+CommandLine refused(const std::string& why, bool network = false) {
+  CommandLine line;
+  line.mode = ProgramMode::Refused;
+  line.error = why + "\n" + (network ? NetworkUsage : Usage);
+  return line;
+}
+
+// A whole decimal number within [low, high], or -1.
+long numberIn(const std::string& text, long low, long high) {
+  if (text.empty() || text.size() > 6) return -1;
+  long value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value >= low && value <= high ? value : -1;
+}
+
+// The network game's options, in any order.
+CommandLine parseNetwork(const std::vector<std::string>& args) {
+  CommandLine line;
+  bool host = false, join = false, killsGiven = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& option = args[i];
+    const bool hasValue = i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0;
+    if (option == "--host") {
+      if (host || join) return refused("skarna: one --host or --join at a time", true);
+      host = true;
+      if (!hasValue) continue;
+      const long port = numberIn(args[++i], 0, 65535);
+      if (port < 0) return refused("skarna: '" + args[i] + "' is no port (0 to 65535)", true);
+      line.port = std::uint16_t(port);
+      line.portGiven = true;
+    } else if (option == "--join") {
+      if (host || join) return refused("skarna: one --host or --join at a time", true);
+      if (!hasValue || args[i + 1].empty())
+        return refused("skarna: --join needs the host's address", true);
+      join = true;
+      line.address = args[++i];
+    } else if (option == "--level" || option == "--name" || option == "--kills") {
+      if (!hasValue || args[i + 1].empty())
+        return refused("skarna: " + option + " needs a value", true);
+      const std::string& value = args[++i];
+      if (option == "--level") line.level = value;
+      if (option == "--name") line.name = value;
+      if (option == "--kills") {
+        const long kills = numberIn(value, 1, 32767);
+        if (kills < 0)
+          return refused("skarna: '" + value + "' is not a valid number of kills (1 or more)",
+                         true);
+        line.kills = std::int16_t(kills);
+        killsGiven = true;
+      }
+    } else {
+      return refused("skarna: unknown option " + option, true);
+    }
+  }
+  if (killsGiven && !host) return refused("skarna: --kills goes with --host", true);
+  if (join && !line.level.empty()) return refused("skarna: the host picks the level", true);
+  line.mode = host ? ProgramMode::Host : join ? ProgramMode::Join : ProgramMode::Play;
+  return line;
 }
 
 }  // namespace
 
-CommandLine parseCommandLine(int argc, const char* const* argv) {
+CommandLine parseCommandLine(int argc, const char* const* argv, bool network) {
   if (argc <= 1) return {};
   const std::string option = argv[1];
   ProgramMode mode = ProgramMode::Refused;
+  if (option == "--replay") mode = ProgramMode::ViewReplay;
+  if (option == "--verify-replay") mode = ProgramMode::VerifyReplay;
+  if (mode == ProgramMode::Refused && network)
+    return parseNetwork(std::vector<std::string>(argv + 1, argv + argc));
   if (option == "--level") {
     if (argc < 3 || argv[2][0] == '\0') return refused("skarna: --level needs a level's name");
     if (argc > 3) return refused("skarna: --level takes one level and nothing else");
-    return {ProgramMode::Play, {}, {}, argv[2]};
+    CommandLine line;
+    line.level = argv[2];
+    return line;
   }
-  if (option == "--replay") mode = ProgramMode::ViewReplay;
-  if (option == "--verify-replay") mode = ProgramMode::VerifyReplay;
-  if (mode == ProgramMode::Refused) return refused("skarna: unknown option " + option);
-  if (argc < 3) return refused("skarna: " + option + " needs a replay file");
-  if (argc > 3) return refused("skarna: one replay file at a time");
-  return {mode, argv[2], {}, {}};
+  if (mode == ProgramMode::Refused) return refused("skarna: unknown option " + option, network);
+  if (argc < 3) return refused("skarna: " + option + " needs a replay file", network);
+  if (argc > 3) return refused("skarna: one replay file at a time", network);
+  CommandLine line;
+  line.mode = mode;
+  line.file = argv[2];
+  return line;
 }
 
 }  // namespace game

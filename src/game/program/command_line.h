@@ -1,19 +1,30 @@
 #pragma once
 // skarna's command line: nothing plays the game as ever; --level NAME plays with the chooser on
 // that level; --replay FILE shows a recorded match, --verify-replay FILE checks one headless.
+// The network game also takes --host [PORT] (with --level NAME and --kills N for its match) and
+// --join HOST[:PORT], each with --name NAME: the same flows as the chooser's, without it.
+#include <cstdint>
 #include <string>
 
 namespace game {
 
-enum class ProgramMode { Play, ViewReplay, VerifyReplay, Refused };
+enum class ProgramMode { Play, ViewReplay, VerifyReplay, Refused, Host, Join };
 
 struct CommandLine {
   ProgramMode mode = ProgramMode::Play;
   std::string file;
   std::string error;  // Refused: what was wrong, with the usage
-  std::string level;  // Play: the level the chooser shows from the start (--level NAME)
+  std::string level;  // Play: the level the chooser shows from the start (--level NAME); Host:
+                      // the level hosted ("" the chooser's first)
+  // Host: the port (0: any free one); Join: the host's address as typed (HOST[:PORT]).
+  std::uint16_t port = 0;
+  bool portGiven = false;
+  std::string address;
+  std::int16_t kills = 1;  // Host: the kills that win
+  std::string name;        // Host, Join, Play: the player's name ("" the login name)
 };
 
-CommandLine parseCommandLine(int argc, const char* const* argv);
+// `network`: the network game's options are taken too.
+CommandLine parseCommandLine(int argc, const char* const* argv, bool network = false);
 
 }  // namespace game

@@ -113,7 +113,45 @@ void GameWindow::displayInitialized() {
   window_->setCursorHidden(true);
 }
 
+bool GameWindow::startDriven(const std::string& picturePath, Driver driver) {
+  images_.background.load(BackgroundItem, picturePath);
+  driver_ = std::move(driver);
+  sounds_.matchStarted();
+  links_.hideChooser();
+  window_->show();
+  window_->repaint();
+  if (!initializeDisplay()) {
+    driver_ = {};
+    return false;
+  }
+  applyHudTextStyle(display_.canvas());
+  display_.canvas().release();
+  return true;
+}
+
+void GameWindow::endDriven() {
+  driver_ = {};
+  closeArena();
+  setFrameInterval(FrameInterval);
+  withMusic([this] { music_.stop(); });
+  sounds_.silence();
+  links_.showChooser();
+}
+
+void GameWindow::setFrameInterval(plat::Millis interval) {
+  loop_.setFrameTimer(
+      interval, [this] { frameTick(); }, loop_.frameTimerEnabled());
+}
+
+ActionSet GameWindow::heldActions() {
+  return actionsOf(input_.update());
+}
+
 void GameWindow::frameTick() {
+  if (driver_.frame) {
+    driver_.frame();
+    return;
+  }
   if (recording_) recording_->tickStarting(state_);
   runTick(state_, hooks_);
 }
@@ -123,14 +161,22 @@ void GameWindow::keepMusicPlaying() {
 }
 
 void GameWindow::keyDown(const plat::KeyEvent& key) {
-  if (key.key == plat::KeyCode::Escape) leaveMatch();
+  if (key.key != plat::KeyCode::Escape) return;
+  if (driver_.escape)
+    driver_.escape();
+  else if (!driven())
+    leaveMatch();
 }
 
-void GameWindow::leaveMatch() {
+void GameWindow::closeArena() {
   window_->hide();
   if (display_.canDraw()) display_.finalize();
   loop_.setFrameTimerEnabled(false);
   loop_.setTimerEnabled(musicKeepAlive_, false);
+}
+
+void GameWindow::leaveMatch() {
+  closeArena();
   if (recording_) recording_->matchEnded(state_, MatchEnding::Escape);
   resetMatch(state_);
   withMusic([this] { music_.stop(); });
@@ -140,7 +186,7 @@ void GameWindow::leaveMatch() {
 
 void GameWindow::shutDown() {
   loop_.setFrameTimerEnabled(false);
-  if (recording_) recording_->matchEnded(state_, MatchEnding::ProgramEnd);
+  if (recording_ && !driven()) recording_->matchEnded(state_, MatchEnding::ProgramEnd);
   if (display_.canDraw()) display_.finalize();
 }
 

@@ -54,6 +54,28 @@ class GameWindow {
   void startLevel(const std::string& levelName, std::int16_t maxKills);
   // The program's end: the frame tick stops and the display is let go.
   void shutDown();
+
+  // A match whose ticks run elsewhere (the network duel): each frame calls `frame` instead of
+  // the local tick, and Escape calls `escape`.
+  struct Driver {
+    std::function<void()> frame;
+    std::function<void()> escape;
+  };
+  // Shows the arena over the picture at `picturePath` and hands the frames to `driver` until
+  // endDriven(). A picture that cannot be read throws plat::Error and changes nothing; a display
+  // that fails is reported, the chooser comes back and the answer is false.
+  bool startDriven(const std::string& picturePath, Driver driver);
+  // Back to the chooser; the program's match state is the caller's to set.
+  void endDriven();
+  bool driven() const { return static_cast<bool>(driver_.frame); }
+  // The time between two frames from now on (a driven match slows down a little while ahead).
+  void setFrameInterval(plat::Millis interval);
+  // What the players hold now (empty while the window is not the active one).
+  ActionSet heldActions();
+  // The frame's drawing, its sounds at the flip and at each event; the driver calls
+  // sounds().tickStarted() before a drawn tick.
+  TickHooks& drawing() { return hooks_; }
+  MatchSounds& sounds() { return sounds_; }
   // Records every match from the next Start on; none by default.
   void setRecording(MatchRecording* recording) { recording_ = recording; }
 
@@ -89,6 +111,8 @@ class GameWindow {
   void keyDown(const plat::KeyEvent& key);
   // Escape: back to the chooser, the match reset.
   void leaveMatch();
+  // The window hidden, the display let go, the frame and music timers stopped.
+  void closeArena();
   // Runs a music operation; the first failure is reported and turns the music off for good.
   void withMusic(const std::function<void()>& operation);
 
@@ -107,6 +131,7 @@ class GameWindow {
   plat::Input input_;
   Hooks hooks_{*this};
   MatchRecording* recording_ = nullptr;
+  Driver driver_;
 };
 
 }  // namespace game

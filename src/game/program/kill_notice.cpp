@@ -34,6 +34,7 @@ KillNotice::KillNotice(plat::WindowSystem& windows, plat::EventLoop& loop,
 }
 
 void KillNotice::showNotice(const std::string& text) {
+  held_ = false;
   label_.text = text;
   window_->show();
   window_->repaint();
@@ -44,8 +45,21 @@ void KillNotice::showNoticeModal(const std::string& text) {
   loop_.runModal([this] { return !window_->visible(); });
 }
 
+void KillNotice::showHeld(const std::string& text) {
+  if (text.empty()) {
+    if (window_->visible()) window_->hide();
+    return;
+  }
+  if (window_->visible() && held_ && label_.text == text) return;
+  held_ = true;
+  label_.text = text;
+  loop_.setTimerEnabled(pauseTimer_, false);
+  window_->show();
+  window_->repaint();
+}
+
 void KillNotice::shown() {
-  loop_.setTimerEnabled(pauseTimer_, true);
+  if (!held_) loop_.setTimerEnabled(pauseTimer_, true);
   window_->setWidth(label_.rect.w + 5);
 }
 
@@ -55,6 +69,10 @@ void KillNotice::closed() {
 
 void KillNotice::keyDown(const plat::KeyEvent& key) {
   if (key.key != plat::KeyCode::Enter || !showsWinner()) return;
+  if (onWinnerEnter) {
+    onWinnerEnter();
+    return;
+  }
   loop_.sleep(NoticePause);
   closeGameWindow_();
 }

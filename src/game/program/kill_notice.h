@@ -28,6 +28,11 @@ class KillNotice {
   // Sets the text, shows the window and runs the event loop until it has closed. On a notice
   // already shown it replaces the text and waits all the same, so the caller always goes on.
   void showNoticeModal(const std::string& text);
+  // The network duel's notice: the match times it, so the window has no pauses of its own. The
+  // text is shown (or changed) at once; "" hides the window.
+  void showHeld(const std::string& text);
+  // Set by the network duel: Enter on a winner text runs this instead of ending the program.
+  std::function<void()> onWinnerEnter;
 
   // Enter on a winner text: a pause, then the game window closes, which ends the program.
   void keyDown(const plat::KeyEvent& key);
@@ -50,6 +55,7 @@ class KillNotice {
   std::unique_ptr<plat::Window> window_;
   plat::TimerId pauseTimer_;
   plat::Label label_{{0, 32, 350, 55}, "KILL", true, 40};
+  bool held_ = false;  // shown by showHeld: no pause timer
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 namespace {
 
-plat::WindowSpec chooserSpec() {
+plat::WindowSpec chooserSpec(int height) {
   plat::WindowSpec spec;
   spec.kind = plat::WindowKind::Dialog;
   spec.caption = "V O R N A X";
@@ -18,7 +18,7 @@ plat::WindowSpec chooserSpec() {
   spec.y = 158;
   spec.overFrame = true;
   spec.width = 292;
-  spec.height = 216;
+  spec.height = height;
   spec.border = true;
   spec.topmost = true;
   spec.main = true;
@@ -28,10 +28,10 @@ plat::WindowSpec chooserSpec() {
 }  // namespace
 
 LevelChooser::LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop,
-                           StartLevel startLevel)
+                           StartLevel startLevel, int height)
     : loop_(loop),
       startLevel_(std::move(startLevel)),
-      window_(windows.createWindow(chooserSpec())) {
+      window_(windows.createWindow(chooserSpec(height))) {
   form.controls = {&levelBox, &maxKillsBox, &startButton, &maxKillsScroller, &maxKillsLabel};
   window_->form = &form;
   levelBox.onChange = [this] { loop_.guarded([this] { levelTextChanged(); }); };
@@ -58,13 +58,17 @@ void LevelChooser::maxKillsScrolled() {
   maxKillsBox.text = std::to_string(100 - maxKillsScroller.position);
 }
 
-void LevelChooser::start() {
-  const auto maxKills = std::int16_t(strToInt(maxKillsBox.text));
+std::int16_t LevelChooser::maxKills() const {
+  const auto kills = std::int16_t(strToInt(maxKillsBox.text));
   // No kill, or a negative target, would end a match at once or never.
-  if (maxKills < 1)
+  if (kills < 1)
     throw plat::Error("'" + maxKillsBox.text + "' is not a valid number of kills.\n" +
                       LeastKillsText);
-  startLevel_(levelBox.text, maxKills);
+  return kills;
+}
+
+void LevelChooser::start() {
+  startLevel_(levelBox.text, maxKills());
 }
 
 }  // namespace game

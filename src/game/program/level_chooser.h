@@ -15,19 +15,24 @@ namespace game {
 
 inline const std::string ChooseALevel = "Choose a level";
 inline const std::string LeastKillsText = "A match needs at least 1 kill to win.";
+constexpr int ChooserHeight = 216;
 
 class LevelChooser {
  public:
   // Begins a match on a level with the kills that win; throws plat::Error when it cannot.
   using StartLevel = std::function<void(const std::string& levelName, std::int16_t maxKills)>;
 
-  // Creates the window hidden and lists the levels of the working directory.
-  LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop, StartLevel startLevel);
+  // Creates the window hidden and lists the levels of the working directory. A taller window
+  // leaves room below the controls for a program's own (the network game's).
+  LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop, StartLevel startLevel,
+               int height = ChooserHeight);
 
   plat::Window& window() { return *window_; }
   // Shows `level` in the level box as the list names it (upper case), as if the player had
   // picked it: Start is enabled. The editor's test of a level starts the game so.
   void preselectLevel(const std::string& level);
+  // Reads the Max Kills box as Start does: throws plat::Error for a target below 1.
+  std::int16_t maxKills() const;
 
   // The controls, in tab order; the window system and the tests change them as a user would.
   plat::ComboBox levelBox{{40, 32, 185, 21}, ChooseALevel, {}, {}};

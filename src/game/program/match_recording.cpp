@@ -15,15 +15,20 @@ MatchRecording::MatchRecording(ReplaySettings settings, plat::Clock& clock, Repo
 }
 
 void MatchRecording::matchStarted(const MatchState& state) {
-  if (recording()) matchEnded(state, MatchEnding::ProgramEnd);
+  matchStarted(state, common::randomState(), state.levelName);
+}
+
+void MatchRecording::matchStarted(const MatchState& state, std::uint32_t generator,
+                                  const std::string& levelPath) {
+  if (recording()) matchEnded(state, generator, MatchEnding::ProgramEnd);
   ReplayHeader header;
   header.programVersion = SKARNA_VERSION;
   header.levelName = state.levelName;
-  header.levelHash = levelHash(resolveFileName(state.levelName + ".bmp"),
-                               resolveFileName(state.levelName + ".txt"));
+  header.levelHash =
+      levelHash(resolveFileName(levelPath + ".bmp"), resolveFileName(levelPath + ".txt"));
   header.startTime = std::time(nullptr);
   header.maxKills = state.maxKills;
-  header.generator = common::randomState();
+  header.generator = generator;
   header.start = state;
   std::tm local{};
   localtime_r(&header.startTime, &local);
@@ -40,8 +45,12 @@ void MatchRecording::matchStarted(const MatchState& state) {
 }
 
 void MatchRecording::tickStarting(const MatchState& state) {
+  tickStarting(state, common::randomState());
+}
+
+void MatchRecording::tickStarting(const MatchState& state, std::uint32_t generator) {
   if (!recording()) return;
-  recorder_->tickStarting(state, common::randomState(), clock_.now());
+  recorder_->tickStarting(state, generator, clock_.now());
   if (recorder_->failed()) failed("The rest of the match is not recorded: " + recorder_->failure());
 }
 
@@ -64,8 +73,13 @@ void MatchRecording::noticeShown() {
 }
 
 void MatchRecording::matchEnded(const MatchState& state, MatchEnding ending) {
+  matchEnded(state, common::randomState(), ending);
+}
+
+void MatchRecording::matchEnded(const MatchState& state, std::uint32_t generator,
+                                MatchEnding ending) {
   if (!recording()) return;
-  recorder_->end(state, common::randomState(), ending);
+  recorder_->end(state, generator, ending);
   if (recorder_->failed()) failed("The end of the match is not recorded: " + recorder_->failure());
   recorder_.reset();
 }

@@ -6,11 +6,9 @@
 #include <memory>
 
 #include "game/program/command_line.h"
+#include "game/program/replay_commands.h"
 #include "game/program/replay_settings.h"
-#include "game/program/replay_viewer.h"
 #include "game/program/skarna_program.h"
-#include "game/replay/replay_check.h"
-#include "game/replay/replay_reader.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/errors.h"
@@ -41,39 +39,6 @@ int play(const std::string& level) {
   return 0;
 }
 
-int verify(const std::string& file) {
-  const game::ReplayCheck check = game::checkReplayFile(file);
-  std::fprintf(check.exitCode == 2 ? stderr : stdout, "%s\n", check.line.c_str());
-  return check.exitCode;
-}
-
-int view(const std::string& file) {
-  game::Replay replay;
-  try {
-    replay = game::readReplayFile(file);
-  } catch (const game::ReplayError& e) {
-    std::fprintf(stderr, "%s: %s\n", file.c_str(), e.what());
-    if (auto windows = plat::openSdlWindowSystem("skarna"))
-      windows->makeErrorBox("skarna")->show(file + ": " + e.what());
-    return 2;
-  }
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
-  if (!windows) return 1;
-  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
-  plat::RealClock clock;
-  plat::EventLoop afterwards(clock, windows->events());
-  try {
-    game::ReplayViewer viewer(*windows, clock, replay,
-                              [&errors](const std::string& message) { errors->show(message); });
-    viewer.run();
-  } catch (const plat::Error& e) {
-    windows->setLoop(afterwards);
-    errors->show(e.what());
-    return 1;
-  }
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,9 +47,11 @@ int main(int argc, char** argv) {
     case game::ProgramMode::Play:
       return play(command.level);
     case game::ProgramMode::VerifyReplay:
-      return verify(command.file);
+      return game::verifyReplayCommand(command.file);
     case game::ProgramMode::ViewReplay:
-      return view(command.file);
+      return game::viewReplayCommand(command.file);
+    case game::ProgramMode::Host:  // the network game's, never given here
+    case game::ProgramMode::Join:
     case game::ProgramMode::Refused:
       break;
   }

@@ -6,17 +6,20 @@ namespace game {
 
 SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
                              plat::SoundEffects& effects, plat::ErrorBox& errors,
-                             ReplaySettings replays, const std::string& preselectedLevel)
+                             ReplaySettings replays, const std::string& preselectedLevel,
+                             int chooserHeight)
     : loop_(clock, windows.events()) {
   // The game never seeds: every run draws the same sequence from state 0.
   common::seedRandom(0);
   windows.setLoop(loop_);
   auto report = [&errors](const std::string& message) { errors.show(message); };
   loop_.setErrorHandler(report);
-  chooser_ = std::make_unique<LevelChooser>(windows, loop_,
-                                            [this](const std::string& level, std::int16_t kills) {
-                                              gameWindow_->startLevel(level, kills);
-                                            });
+  chooser_ = std::make_unique<LevelChooser>(
+      windows, loop_,
+      [this](const std::string& level, std::int16_t kills) {
+        gameWindow_->startLevel(level, kills);
+      },
+      chooserHeight);
   // Before the game window's start-up shows the chooser, so that it shows the level at once.
   if (!preselectedLevel.empty()) chooser_->preselectLevel(preselectedLevel);
   GameWindowLinks links{

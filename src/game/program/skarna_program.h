@@ -25,10 +25,10 @@ class SkarnaProgram {
  public:
   // Program entry up to the event loop: the windows are created and the chooser is shown, on
   // `preselectedLevel` when one is given (LevelChooser::preselectLevel). Matches are recorded
-  // into the replay folder when one is given.
+  // into the replay folder when one is given. The network game asks for a taller chooser.
   SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
                 plat::SoundEffects& effects, plat::ErrorBox& errors, ReplaySettings replays = {},
-                const std::string& preselectedLevel = "");
+                const std::string& preselectedLevel = "", int chooserHeight = ChooserHeight);
   ~SkarnaProgram();
   SkarnaProgram(const SkarnaProgram&) = delete;
   SkarnaProgram& operator=(const SkarnaProgram&) = delete;

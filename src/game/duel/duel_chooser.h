@@ -1,0 +1,35 @@
+#pragma once
+// What the network game adds to the level chooser, below its controls: the player's name, Host
+// with the port it listens on, Join with the host's address, Cancel while hosting or joining,
+// and a line for news and messages.
+#include <string>
+
+#include "game/program/level_chooser.h"
+#include "platform/form.h"
+
+namespace game {
+
+// The chooser's height with the controls below.
+constexpr int DuelChooserHeight = 440;
+
+struct DuelChooser {
+  // Adds the controls to the chooser's form, after its own in tab order.
+  explicit DuelChooser(LevelChooser& chooser);
+
+  // Hosting or joining: only Cancel works; else everything but Cancel.
+  void setBusy(bool busy);
+
+  LevelChooser& chooser;
+  plat::Label nameLabel{{40, 208, 120, 16}, "Your name :", true, 13};
+  plat::Edit nameBox{{40, 226, 185, 21}, ""};
+  plat::Button hostButton{{40, 258, 90, 25}, "Host", true, {}};
+  plat::Label portLabel{{136, 244, 89, 14}, "port", false, 11};
+  plat::Edit portBox{{136, 260, 89, 21}, ""};
+  plat::Label addressLabel{{40, 292, 230, 16}, "Host's address[:port] :", true, 13};
+  plat::Edit addressBox{{40, 310, 185, 21}, ""};
+  plat::Button joinButton{{40, 342, 90, 25}, "Join", true, {}};
+  plat::Button cancelButton{{136, 342, 89, 25}, "Cancel", false, {}};
+  plat::Label messageLabel{{10, 376, 272, 60}, "", false, 13, true};
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#include "game/duel/duel_frame_hooks.h"
+
+#include "game/frame/hud.h"
+#include "platform/display.h"
+
+namespace game {
+
+std::string pingLineText(int pingMs, int rollbackDepth) {
+  return "ping " + std::to_string(pingMs) + " ms  rollback " + std::to_string(rollbackDepth);
+}
+
+void drawPingLine(plat::Canvas& canvas, const std::string& text) {
+  applyHudTextStyle(canvas);
+  canvas.textOut(PingLineRight - canvas.textExtent(text).first, PingLineY, text);
+  canvas.release();
+}
+
+void drawWaitingLine(plat::Canvas& canvas) {
+  applyHudTextStyle(canvas);
+  canvas.font().color = plat::Yellow;
+  const auto [w, h] = canvas.textExtent(WaitingForOtherText);
+  const int x = (plat::ScreenWidth - w) / 2;
+  canvas.setBrushStyle(plat::BrushStyle::Solid);
+  canvas.setBrushColor(plat::Black);
+  canvas.setPenColor(plat::Black);
+  canvas.rectangle(x - 8, WaitingLineY - 4, x + w + 8, WaitingLineY + h + 4);
+  canvas.setBrushStyle(plat::BrushStyle::Clear);
+  canvas.textOut(x, WaitingLineY, WaitingForOtherText);
+  applyHudTextStyle(canvas);
+  canvas.release();
+}
+
+void DuelFrameHooks::flip() {
+  if (!pingLine.empty()) drawPingLine(canvas_, pingLine);
+  if (waiting) drawWaitingLine(canvas_);
+  frame_.flip();
+}
+
+}  // namespace game

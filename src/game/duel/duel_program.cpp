@@ -1,0 +1,355 @@
+#include "game/duel/duel_program.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "common/random_int.h"
+#include "game/duel/file_bytes.h"
+#include "game/duel/machine_addresses.h"
+#include "game/levels/grid_file.h"
+#include "game/levels/integer_text.h"
+#include "game/levels/level_discovery.h"
+#include "game/net/udp_endpoint.h"
+#include "game/replay/match_bytes.h"
+#include "platform/errors.h"
+
+namespace game {
+namespace {
+
+constexpr plat::Millis ServiceInterval = 10;
+const std::string YouLeftText = "You left the match.";
+
+bool outOfSync(const std::string& message) {
+  return message.rfind("Out of sync", 0) == 0;
+}
+
+std::uint16_t portOf(const std::string& text) {
+  const int port = strToInt(text);
+  if (port < 0 || port > 65535 || text.empty())
+    throw plat::Error("'" + text + "' is no port: give a number from 1 to 65535.");
+  return std::uint16_t(port);
+}
+
+}  // namespace
+
+DuelNetwork udpNetwork() {
+  DuelNetwork network;
+  network.listen = [](std::uint16_t port, std::uint16_t& listening) {
+    std::unique_ptr<UdpHost> host = listenUdp(port);
+    listening = host->port();
+    return std::unique_ptr<Endpoint>(std::move(host));
+  };
+  network.connect = [](const std::string& host, std::uint16_t port) {
+    return connectUdp(host, port);
+  };
+  return network;
+}
+
+std::string defaultPlayerName() {
+  if (const passwd* user = getpwuid(getuid()); user != nullptr && user->pw_name[0] != '\0')
+    return user->pw_name;
+  if (const char* name = std::getenv("USER"); name != nullptr && name[0] != '\0') return name;
+  return "Player";
+}
+
+DuelProgram::DuelProgram(plat::WindowSystem& windows, plat::Clock& clock, plat::Music& music,
+                         plat::SoundEffects& effects, plat::ErrorBox& errors,
+                         DuelProgramSettings settings)
+    : errors_(errors),
+      settings_(std::move(settings)),
+      program_(windows, clock, music, effects, errors, settings_.replays, "", DuelChooserHeight),
+      controls_(program_.chooser()),
+      serviceTimer_(program_.loop().addTimer(
+          ServiceInterval, [this] { serviceBeforeMatch(); }, false)) {
+  plat::EventLoop& loop = program_.loop();
+  controls_.nameBox.text = settings_.playerName;
+  controls_.hostButton.onClick = [this, &loop] { loop.guarded([this] { host(); }); };
+  controls_.joinButton.onClick = [this, &loop] { loop.guarded([this] { join(); }); };
+  controls_.cancelButton.onClick = [this, &loop] { loop.guarded([this] { cancel(); }); };
+  plat::Window& chooser = program_.chooser().window();
+  chooser.onCancel = [this, &chooser] {
+    if (session_)
+      cancel();
+    else
+      chooser.close();
+  };
+  if (!settings_.replays.folder.empty())
+    recording_ = std::make_unique<MatchRecording>(
+        settings_.replays, clock, [&errors](const std::string& m) { errors.show(m); });
+}
+
+DuelProgram::~DuelProgram() {
+  if (session_ && session_->phase() == DuelPhase::Playing) {
+    session_->leave();
+    endpoint_->service();
+  }
+  if (recording_)
+    recording_->matchEnded(lastConfirmed_.match, lastConfirmed_.generator, MatchEnding::ProgramEnd);
+}
+
+void DuelProgram::run() {
+  program_.run();
+}
+
+std::string DuelProgram::replayFile() const {
+  return recording_ ? recording_->file() : std::string();
+}
+
+DuelOffer DuelProgram::offer(const std::string& level, std::int16_t maxKills) {
+  DuelOffer o;
+  o.levelName = level;
+  o.maxKills = maxKills;
+  const std::string grid = resolveFileName(level + ".txt");
+  o.start = program_.state();
+  o.start.levelName = level;
+  o.start.maxKills = maxKills;
+  // The same check as a local Start: a grid that cannot be read whole is refused here.
+  readWallGrid(grid, o.start.wallMap);
+  o.picture = readFileBytes(resolveFileName(level + ".bmp"));
+  o.grid = readFileBytes(grid);
+  o.levelHash = levelBytesHash(o.picture, o.grid);
+  o.generator = common::randomState();
+  return o;
+}
+
+void DuelProgram::host() {
+  if (session_) return;
+  LevelChooser& chooser = program_.chooser();
+  if (chooser.levelBox.text == ChooseALevel) throw plat::Error("Choose a level to host.");
+  const std::int16_t maxKills = chooser.maxKills();
+  const std::uint16_t port = portOf(controls_.portBox.text);
+  DuelOffer o = offer(chooser.levelBox.text, maxKills);
+  std::uint16_t listening = port;
+  std::unique_ptr<Endpoint> endpoint = settings_.network.listen(port, listening);
+  controls_.portBox.text = std::to_string(listening);
+  if (settings_.onListening) settings_.onListening(listening);
+  std::string addresses;
+  for (const std::string& a : machineAddresses()) addresses += (addresses.empty() ? "" : ", ") + a;
+  hostText_ = "Waiting for a player... Port " + std::to_string(listening) +
+              (addresses.empty() ? std::string() : " on " + addresses);
+  endpoint_ = std::move(endpoint);
+  session_.emplace(*endpoint_, controls_.nameBox.text, std::move(o));
+  begin();
+}
+
+void DuelProgram::join() {
+  if (session_) return;
+  const std::string& address = controls_.addressBox.text;
+  if (address.empty()) throw plat::Error("Type the host's address to join.");
+  const HostAndPort target = parseHostAndPort(address);
+  std::unique_ptr<Endpoint> endpoint = settings_.network.connect(target.host, target.port);
+  hostText_ = "Connecting to " + target.host + ":" + std::to_string(target.port) + "...";
+  endpoint_ = std::move(endpoint);
+  session_.emplace(*endpoint_, controls_.nameBox.text, settings_.levels);
+  begin();
+}
+
+void DuelProgram::begin() {
+  session_->onConfirmed = [this](const NetMatch& before, ActionSet input, const NetMatch& after) {
+    confirmed(before, input, after);
+  };
+  lastConfirmed_ = session_->startMatch();
+  shownPhase_ = session_->phase();
+  finishing_ = over_ = false;
+  controls_.setBusy(true);
+  say(hostText_);
+  program_.loop().setTimerEnabled(serviceTimer_, true);
+}
+
+void DuelProgram::cancel() {
+  if (!session_) return;
+  if (session_->phase() == DuelPhase::Playing) return;
+  session_->leave();
+  endpoint_->service();
+  stop("", false);
+}
+
+void DuelProgram::stop(std::string message, bool box) {
+  program_.loop().setTimerEnabled(serviceTimer_, false);
+  program_.notice().onWinnerEnter = nullptr;
+  session_.reset();
+  endpoint_.reset();
+  controls_.setBusy(false);
+  say(message);
+  if (box && !message.empty()) errors_.show(message);
+}
+
+void DuelProgram::say(const std::string& message) {
+  controls_.messageLabel.text = message;
+}
+
+void DuelProgram::serviceBeforeMatch() {
+  if (!session_) return;
+  session_->update(program_.loop().clock().now(), {});
+  const DuelPhase phase = session_->phase();
+  if (phase == DuelPhase::Ended) {
+    if (settings_.onEnded) settings_.onEnded(session_->message());
+    stop(session_->message(), true);
+    return;
+  }
+  if (!session_->levelName().empty() && !session_->isHost()) {
+    LevelChooser& chooser = program_.chooser();
+    chooser.levelBox.text = session_->levelName();
+    chooser.maxKillsBox.text = std::to_string(session_->maxKills());
+  }
+  if (phase == DuelPhase::Playing) {
+    program_.loop().setTimerEnabled(serviceTimer_, false);
+    startMatch();
+    return;
+  }
+  if (phase == shownPhase_ && session_->message().empty()) return;
+  shownPhase_ = phase;
+  std::string text = hostText_;
+  if (phase == DuelPhase::FetchingLevel)
+    text = "Receiving the level " + session_->levelName() + " from the host...";
+  else if (phase == DuelPhase::Handshaking && session_->isHost())
+    text = "A player is joining...";
+  if (!session_->message().empty()) text = session_->message() + "\n" + text;
+  say(text);
+}
+
+void DuelProgram::startMatch() {
+  const NetMatch& start = session_->startMatch();
+  program_.state() = start.match;
+  const std::string picture = resolveFileName(session_->levelPath() + ".bmp");
+  GameWindow& window = program_.gameWindow();
+  bool started = false;
+  try {
+    started = window.startDriven(picture, {[this] { matchFrame(); }, [this] { leaveMatch(); }});
+  } catch (const plat::Error& e) {
+    session_->leave();
+    endpoint_->service();
+    stop(e.what(), true);
+    return;
+  }
+  if (!started) {
+    session_->leave();
+    endpoint_->service();
+    stop("", false);
+    return;
+  }
+  frameHooks_ = std::make_unique<DuelFrameHooks>(window.drawing(), window.display().canvas());
+  // Enter on the winner's notice ends the match on both sides first; a local match's notice
+  // keeps its own way.
+  program_.notice().onWinnerEnter = [this] { winnerEntered(); };
+  waitingShown_ = false;
+  say("Playing " + session_->levelName() + " against " + session_->otherName() + ".");
+  if (recording_) recording_->matchStarted(start.match, start.generator, session_->levelPath());
+}
+
+void DuelProgram::matchFrame() {
+  if (!session_ || over_) return;
+  GameWindow& window = program_.gameWindow();
+  session_->update(program_.loop().clock().now(), window.heldActions());
+  if (session_->phase() == DuelPhase::Ended) {
+    sessionEnded();
+    return;
+  }
+  if (session_->tickRan())
+    drawNewestTick();
+  else if (session_->waitingForOther() != waitingShown_)
+    showWaiting();
+  program_.notice().showHeld(session_->match().noticeText());
+  window.setFrameInterval(session_->frameIntervalMs());
+}
+
+void DuelProgram::drawNewestTick() {
+  GameWindow& window = program_.gameWindow();
+  if (!window.display().canDraw()) return;
+  // The newest tick run again, drawn and heard: the ticks rollback runs again are neither.
+  NetMatch drawn = session_->stateBeforeNewestTick();
+  frameHooks_->pingLine = pingLineText(session_->pingMs(), session_->rollbackDepth());
+  frameHooks_->waiting = session_->waitingForOther();
+  waitingShown_ = frameHooks_->waiting;
+  window.sounds().tickStarted();
+  drawn.step(session_->newestTickInput(), frameHooks_.get());
+}
+
+void DuelProgram::showWaiting() {
+  GameWindow& window = program_.gameWindow();
+  waitingShown_ = session_->waitingForOther();
+  if (!waitingShown_ || !window.display().canDraw()) return;
+  // Nothing else is drawn while the match waits: the line goes over the last frame.
+  drawWaitingLine(window.display().canvas());
+  window.display().flip();
+}
+
+void DuelProgram::leaveMatch() {
+  if (session_ && session_->phase() == DuelPhase::Playing) {
+    session_->leave();
+    endpoint_->service();
+  }
+}
+
+void DuelProgram::winnerEntered() {
+  if (!session_ || over_) {
+    program_.gameWindow().window().close();
+    return;
+  }
+  finishing_ = true;
+  session_->finish();
+}
+
+void DuelProgram::confirmed(const NetMatch& before, ActionSet input, const NetMatch& after) {
+  lastConfirmed_ = after;
+  if (!recording_ || !after.lastStepRan) return;
+  recording_->tickStarting(before.match, before.generator);
+  recording_->tickDrawn(input);
+  for (int n = 0; n < after.lastStepModalNotices; ++n) recording_->noticeClosed();
+  if (after.lastStepModalNotices > 0) recording_->noticeShown();
+}
+
+void DuelProgram::sessionEnded() {
+  // The match as both sides agree it ended: the last tick of the replay (a side may have
+  // confirmed ticks past the agreed end, which belong to no match).
+  const NetMatch confirmedMatch = lastConfirmed_;
+  const std::string message = session_->message();
+  if (settings_.onEnded) settings_.onEnded(message);
+  if (recording_) {
+    const bool won = confirmedMatch.over;
+    recording_->matchEnded(confirmedMatch.match, confirmedMatch.generator,
+                           won ? MatchEnding::ProgramEnd : MatchEnding::Escape);
+  }
+  if (outOfSync(message)) writeDump(session_->confirmedMatch());
+  // The blood of the match stays for the next, as after a local one.
+  program_.state() = confirmedMatch.match;
+  resetMatch(program_.state());
+  if (finishing_) {
+    session_.reset();
+    program_.gameWindow().window().close();
+    return;
+  }
+  if (confirmedMatch.over && message.empty()) {
+    // The other side pressed Enter: the winner's notice stays until Enter here.
+    over_ = true;
+    program_.notice().showHeld(confirmedMatch.noticeText());
+    return;
+  }
+  program_.notice().showHeld("");
+  program_.gameWindow().endDriven();
+  frameHooks_.reset();
+  stop(message, message != YouLeftText);
+}
+
+void DuelProgram::writeDump(const NetMatch& match) {
+  if (!recording_ || recording_->file().empty()) return;
+  std::string path = recording_->file();
+  const std::size_t dot = path.rfind('.');
+  if (dot != std::string::npos && path.find('/', dot) == std::string::npos) path.resize(dot);
+  path += ".dump";
+  ByteWriter out;
+  writeMatchState(out, match.match);
+  out.u32(match.generator);
+  out.u32(std::uint32_t(match.heldTicks));
+  out.u8(match.over ? 1 : 0);
+  try {
+    writeFileAtomically(path, out.bytes);
+    dumpFile_ = path;
+  } catch (const plat::Error& e) {
+    errors_.show(e.what());
+  }
+}
+
+}  // namespace game

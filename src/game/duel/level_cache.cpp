@@ -1,0 +1,91 @@
+#include "game/duel/level_cache.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "game/duel/file_bytes.h"
+#include "game/levels/grid_file.h"
+#include "game/levels/level_discovery.h"
+#include "game/replay/level_hash.h"
+#include "platform/errors.h"
+
+namespace game {
+namespace {
+
+std::string hexOf(std::uint64_t hash) {
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+bool matches(const std::string& path, std::uint64_t hash) {
+  return levelHash(resolveFileName(path + ".bmp"), resolveFileName(path + ".txt")) == hash;
+}
+
+// A name from the network becomes a file name: nothing that leaves the folder.
+bool safeName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of("/\\") == std::string::npos && name.find('\0') == std::string::npos;
+}
+
+std::string find(const std::string& ownFolder, const std::string& cacheFolder,
+                 const std::string& name, std::uint64_t hash) {
+  if (!safeName(name)) return {};
+  const std::string own = ownFolder + "/" + name;
+  if (matches(own, hash)) return own;
+  if (cacheFolder.empty()) return {};
+  const std::string kept = cacheFolder + "/" + hexOf(hash) + "/" + name;
+  return matches(kept, hash) ? kept : std::string();
+}
+
+std::string keep(const std::string& cacheFolder, const std::string& name, std::uint64_t hash,
+                 const std::vector<std::uint8_t>& picture, const std::vector<std::uint8_t>& grid) {
+  if (!safeName(name)) throw plat::Error("the level's name '" + name + "' is no file name");
+  if (cacheFolder.empty()) throw plat::Error("there is no cache folder (HOME is not set)");
+  const std::string folder = cacheFolder + "/" + hexOf(hash);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw plat::Error("Cannot make the folder " + folder + ": " + error.message() + ".");
+  const std::string path = folder + "/" + name;
+  // The grid is checked before anything is kept: a level the game cannot read is refused.
+  writeFileAtomically(path + ".txt.check", grid);
+  try {
+    WallMap walls{};
+    readWallGrid(path + ".txt.check", walls);
+  } catch (const plat::Error&) {
+    std::remove((path + ".txt.check").c_str());
+    throw;
+  }
+  std::remove((path + ".txt.check").c_str());
+  // The picture first, the grid last: a level with its grid is whole.
+  writeFileAtomically(path + ".bmp", picture);
+  writeFileAtomically(path + ".txt", grid);
+  return path;
+}
+
+}  // namespace
+
+std::string levelCacheFolder() {
+  const char* cache = std::getenv("XDG_CACHE_HOME");
+  if (cache != nullptr && cache[0] == '/') return std::string(cache) + "/skarna/levels";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') return std::string(home) + "/.cache/skarna/levels";
+  return {};
+}
+
+JoinerLevels levelCache(std::string ownFolder, std::string cacheFolder) {
+  JoinerLevels levels;
+  levels.find = [ownFolder, cacheFolder](const std::string& name, std::uint64_t hash) {
+    return find(ownFolder, cacheFolder, name, hash);
+  };
+  levels.keep = [cacheFolder](const std::string& name, std::uint64_t hash,
+                              const std::vector<std::uint8_t>& picture,
+                              const std::vector<std::uint8_t>& grid) {
+    return keep(cacheFolder, name, hash, picture, grid);
+  };
+  return levels;
+}
+
+}  // namespace game

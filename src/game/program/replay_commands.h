@@ -1,0 +1,12 @@
+#pragma once
+// The replay commands both game programs take: --verify-replay FILE checks a replay headless and
+// prints "ok: N ticks, final hash H" (or why not), --replay FILE shows it. Each returns the
+// program's exit status.
+#include <string>
+
+namespace game {
+
+int verifyReplayCommand(const std::string& file);
+int viewReplayCommand(const std::string& file);
+
+}  // namespace game

@@ -19,8 +19,9 @@ $(BUILD)/CMakeCache.txt:
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build --preset $(PRESET)
 
+# CTEST_ARGS picks or leaves out tests, e.g. CTEST_ARGS='-E ^e2e\.'
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) $(CTEST_ARGS)
 
 # Only what the launcher runs is built: no tests, no benchmarks.
 install-stage: deps

@@ -17,6 +17,7 @@
 #include "platform/errors.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
+#include "platform/windowed_program.h"
 
 namespace {
 
@@ -35,23 +36,13 @@ bool isFolder(const std::string& path) {
 }
 
 int runWindow(const std::string& folder) {
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna-edit");
-  if (!windows) return 1;
-  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna-edit");
-  plat::RealClock clock;
-  // Answers the error box of a program that could not be made: its own loop is gone then.
-  plat::EventLoop afterwards(clock, windows->events());
-  try {
+  return plat::runWindowedProgram("skarna-edit", 1, [&folder](const plat::ProgramWindows& p) {
     if (!isFolder(folder)) throw plat::Error("There is no level folder " + folder + ".");
     auto starter = plat::makeDetachedStarter();
-    editor::EditorProgram program(*windows, clock, *errors, *starter, folder);
+    editor::EditorProgram program(p.windows, p.clock, p.errors, *starter, folder);
     program.run();
-  } catch (const plat::Error& e) {
-    windows->setLoop(afterwards);
-    errors->show(e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace

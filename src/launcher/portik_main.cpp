@@ -11,20 +11,16 @@
 #include "platform/event_loop.h"
 #include "platform/program_start.h"
 #include "platform/window.h"
+#include "platform/windowed_program.h"
 
 int main() {
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("portik");
-  if (!windows) return launcher::CannotRunStatus;
-  plat::RealClock clock;
-  plat::EventLoop loop(clock, windows->events());
-  windows->setLoop(loop);
-  std::unique_ptr<plat::ErrorBox> errorBox = windows->makeErrorBox("portik");
-  loop.setErrorHandler([&errorBox](const std::string& message) { errorBox->show(message); });
-  try {
-    std::unique_ptr<plat::ProgramStarter> starter = plat::makeDetachedStarter();
-    return launcher::runPortik({loop, *windows, *starter});
-  } catch (const plat::Error& e) {
-    errorBox->show(e.what());
-    return launcher::CannotRunStatus;
-  }
+  return plat::runWindowedProgram(
+      "portik", launcher::CannotRunStatus, [](const plat::ProgramWindows& p) {
+        plat::EventLoop loop(p.clock, p.windows.events());
+        p.windows.setLoop(loop);
+        plat::ErrorBox& errors = p.errors;
+        loop.setErrorHandler([&errors](const std::string& message) { errors.show(message); });
+        std::unique_ptr<plat::ProgramStarter> starter = plat::makeDetachedStarter();
+        return launcher::runPortik({loop, p.windows, *starter});
+      });
 }

@@ -17,7 +17,7 @@ single=$work/single
 level=$single/arena.bmp
 
 # The editor's window (960 x 600) needs a larger screen than the game's.
-start_xvfb 97 1280x800x24
+start_xvfb 97 1280x800
 PIDS+=("$XVFB_PID")
 "$work/skarna-edit" >>"$PROGRAM_LOG" 2>&1 & editor=$!; PIDS+=("$editor")
 window=$(wait_window "Skarna level editor")

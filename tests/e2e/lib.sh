@@ -88,7 +88,21 @@ wait_pid_window() {
     kill -0 "$pid" 2>/dev/null || fail "process $pid ended before it showed a window"
     sleep 0.1
   done
+  describe_stuck "$pid"
   fail "process $pid showed no window"
+}
+
+# What a program that should have shown a window is doing: its state, the windows on the
+# display, and where its threads wait (when gdb is there).
+describe_stuck() {
+  local pid=$1
+  {
+    echo "--- process $pid: $(awk '{print "state", $3}' "/proc/$pid/stat" 2>/dev/null)" \
+      "waiting in $(cat "/proc/$pid/wchan" 2>/dev/null)"
+    xwininfo -root -children 2>&1 | sed -n '1,20p'
+    command -v gdb >/dev/null &&
+      timeout 30 gdb -p "$pid" -batch -ex "thread apply all bt" 2>/dev/null | grep -E '^(#|Thread)'
+  } >&2 || true
 }
 
 # How many pixels of a w x h region at (x, y) of the last shot differ from the same-sized region

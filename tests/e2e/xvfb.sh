@@ -30,7 +30,8 @@ wait_window() {
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
-  echo "no window named '$name' appeared" >&2
+  echo "no window named '$name' appeared; the display has:" >&2
+  xwininfo -root -children 2>&1 | sed -n '1,20p' >&2
   return 1
 }
 

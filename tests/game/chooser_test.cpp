@@ -152,10 +152,11 @@ TEST_F(ProgramTest, MaxKillsKeepsTheLowestSixteenBitsAndAtLeastOne) {
         EXPECT_TRUE(gameWindow().visible()) << c.text;
         EXPECT_TRUE(errors.shown.empty()) << c.text;
       } else {
-        EXPECT_EQ(errors.shown, std::vector<std::string>{"'" + std::string(c.text) +
-                                                         "' is not a valid number of kills.\n" +
-                                                         game::LeastKillsText})
-            << c.text;
+        std::string refusal = "'";
+        refusal += c.text;
+        refusal += "' is not a valid number of kills.\n";
+        refusal += game::LeastKillsText;
+        EXPECT_EQ(errors.shown, std::vector<std::string>{refusal}) << c.text;
         EXPECT_TRUE(chooser().visible() && chooser().active()) << c.text;
         EXPECT_FALSE(gameWindow().visible()) << c.text;
         errors.shown.clear();

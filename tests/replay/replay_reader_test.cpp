@@ -41,7 +41,8 @@ TEST(ReplayReader, RefusesWhatIsNotAWholeReplay) {
       {"cut in the magic", [](auto& b) { b.resize(5); }, "not a skarna replay"},
       {"cut in the header", [](auto& b) { b.resize(40); }, "cut short in its header"},
       {"header longer than the file", [](auto& b) { b[13] = 0x7F; }, "cut short in its header"},
-      {"cut inside a record", [](auto& b) { b.erase(b.end() - 3, b.end()); }, "cut short inside a record"},
+      {"cut inside a record", [](auto& b) { b.erase(b.end() - 3, b.end()); },
+       "cut short inside a record"},
       {"unknown match kind", [](auto& b) { b[14] = 9; }, "unknown match kind 9"},
   };
   for (const Case& c : cases) {

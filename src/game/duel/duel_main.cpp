@@ -19,6 +19,7 @@
 #include "platform/music.h"
 #include "platform/sound_effects.h"
 #include "platform/window.h"
+#include "platform/windowed_program.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ void startFlow(game::DuelProgram& program, const game::CommandLine& command) {
 }
 
 int play(const game::CommandLine& command) {
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
-  if (!windows) return 1;
-  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
-  plat::RealClock clock;
-  plat::EventLoop afterwards(clock, windows->events());
-  try {
+  return plat::runWindowedProgram("skarna", 1, [&command](const plat::ProgramWindows& p) {
     auto music = plat::makeSdlMusic();
     auto effects = plat::makeSdlSoundEffects();
     game::DuelProgramSettings settings;
@@ -64,15 +60,11 @@ int play(const game::CommandLine& command) {
       std::printf("ended: %s\n", message.empty() ? "victory" : message.c_str());
       std::fflush(stdout);
     };
-    game::DuelProgram program(*windows, clock, *music, *effects, *errors, std::move(settings));
+    game::DuelProgram program(p.windows, p.clock, *music, *effects, p.errors, std::move(settings));
     startFlow(program, command);
     program.run();
-  } catch (const plat::Error& e) {
-    windows->setLoop(afterwards);
-    errors->show(e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/error_box.h"
 #include "platform/errors.h"
 #include "platform/window.h"
+#include "platform/windowed_program.h"
 
 namespace game {
 
@@ -29,21 +30,13 @@ int viewReplayCommand(const std::string& file) {
       windows->makeErrorBox("skarna")->show(file + ": " + e.what());
     return 2;
   }
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
-  if (!windows) return 1;
-  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
-  plat::RealClock clock;
-  plat::EventLoop afterwards(clock, windows->events());
-  try {
-    game::ReplayViewer viewer(*windows, clock, replay,
-                              [&errors](const std::string& message) { errors->show(message); });
+  return plat::runWindowedProgram("skarna", 1, [&replay](const plat::ProgramWindows& p) {
+    plat::ErrorBox& errors = p.errors;
+    game::ReplayViewer viewer(p.windows, p.clock, replay,
+                              [&errors](const std::string& message) { errors.show(message); });
     viewer.run();
-  } catch (const plat::Error& e) {
-    windows->setLoop(afterwards);
-    errors->show(e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace game

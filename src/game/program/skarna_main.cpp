@@ -15,28 +15,19 @@
 #include "platform/music.h"
 #include "platform/sound_effects.h"
 #include "platform/window.h"
+#include "platform/windowed_program.h"
 
 namespace {
 
 int play(const std::string& level) {
-  std::unique_ptr<plat::WindowSystem> windows = plat::openSdlWindowSystem("skarna");
-  if (!windows) return 1;
-  std::unique_ptr<plat::ErrorBox> errors = windows->makeErrorBox("skarna");
-  plat::RealClock clock;
-  // Answers the error box of a program that could not be made: its own loop is gone then.
-  plat::EventLoop afterwards(clock, windows->events());
-  try {
+  return plat::runWindowedProgram("skarna", 1, [&level](const plat::ProgramWindows& p) {
     auto music = plat::makeSdlMusic();
     auto effects = plat::makeSdlSoundEffects();
-    game::SkarnaProgram program(*windows, clock, *music, *effects, *errors,
+    game::SkarnaProgram program(p.windows, p.clock, *music, *effects, p.errors,
                                 game::replaySettingsFromEnvironment(), level);
     program.run();
-  } catch (const plat::Error& e) {
-    windows->setLoop(afterwards);
-    errors->show(e.what());
-    return 1;
-  }
-  return 0;
+    return 0;
+  });
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+#include "platform/windowed_program.h"
+
+#include <memory>
+
+#include "platform/errors.h"
+#include "platform/event_loop.h"
+
+namespace plat {
+
+int runWindowedProgram(const std::string& programName, int failureStatus,
+                       const std::function<int(const ProgramWindows&)>& body) {
+  std::unique_ptr<WindowSystem> windows = openSdlWindowSystem(programName);
+  if (!windows) return failureStatus;
+  std::unique_ptr<ErrorBox> errors = windows->makeErrorBox(programName);
+  RealClock clock;
+  // Answers the box of an error that ended the program: the program's own loop is gone then.
+  EventLoop afterwards(clock, windows->events());
+  try {
+    return body({*windows, *errors, clock});
+  } catch (const Error& e) {
+    windows->setLoop(afterwards);
+    errors->show(e.what());
+    return failureStatus;
+  }
+}
+
+}  // namespace plat

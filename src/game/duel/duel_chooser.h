@@ -25,7 +25,7 @@ struct DuelChooser {
   plat::Button hostButton{{40, 258, 90, 25}, "Host", true, {}};
   plat::Label portLabel{{136, 244, 89, 14}, "port", false, 11};
   plat::Edit portBox{{136, 260, 89, 21}, ""};
-  plat::Label addressLabel{{40, 292, 230, 16}, "Host's address[:port] :", true, 13};
+  plat::Label addressLabel{{40, 292, 230, 16}, "Host's address [:port] :", true, 13};
   plat::Edit addressBox{{40, 310, 185, 21}, ""};
   plat::Button joinButton{{40, 342, 90, 25}, "Join", true, {}};
   plat::Button cancelButton{{136, 342, 89, 25}, "Cancel", false, {}};

@@ -140,6 +140,18 @@ class Openbox {
   pid_t pid_ = -1;
 };
 
+// A dialog where the level chooser stands on the 800 x 600 frame, at its size.
+WindowSpec atChoosersPlace(const std::string& caption) {
+  WindowSpec s;
+  s.kind = WindowKind::Dialog;
+  s.caption = caption;
+  s.x = 221;
+  s.y = 158;
+  s.width = 292;
+  s.height = 216;
+  return s;
+}
+
 class SdlX11Test : public ::testing::Test {
  protected:
   void SetUp() override { start("800x600x24"); }
@@ -369,13 +381,7 @@ TEST_F(SdlX11Test, DialogControlsAnswerTypingTabAndEnter) {
   bar.onChange = [&] { kills.text = std::to_string(100 - bar.position); };
   Form form{{&levels, &kills, &start, &bar}, 0};
 
-  WindowSpec s;
-  s.kind = WindowKind::Dialog;
-  s.caption = "V O R N A X";
-  s.x = 221;
-  s.y = 158;
-  s.width = 292;
-  s.height = 216;
+  WindowSpec s = atChoosersPlace("V O R N A X");
   s.main = true;
   auto dialog = windows->createWindow(s);
   dialog->form = &form;
@@ -512,13 +518,7 @@ TEST_F(SdlX11Test, EscapeClosesAnOpenListFirstThenCancels) {
   levels.addItem("ARENA");
   levels.addItem("MAZE");
   Form form{{&levels}, 0};
-  WindowSpec s;
-  s.kind = WindowKind::Dialog;
-  s.caption = "list";
-  s.x = 221;
-  s.y = 158;
-  s.width = 292;
-  s.height = 216;
+  WindowSpec s = atChoosersPlace("list");
   auto dialog = windows->createWindow(s);
   dialog->form = &form;
   int cancels = 0;
@@ -545,13 +545,7 @@ TEST_F(SdlX11Test, EscapeClosesAnOpenListFirstThenCancels) {
 // The error box, without a window manager: a window of the program in front of the window that
 // was active, centred on it, with the keyboard; Return closes it and the keyboard goes back.
 TEST_F(SdlX11Test, ErrorBoxTakesTheKeyboardInFrontOfItsOwnerAndGivesItBack) {
-  WindowSpec s;
-  s.kind = WindowKind::Dialog;
-  s.caption = "owner";
-  s.x = 221;
-  s.y = 158;
-  s.width = 292;
-  s.height = 216;
+  WindowSpec s = atChoosersPlace("owner");
   s.topmost = true;
   s.main = true;
   auto owner = windows->createWindow(s);
@@ -687,13 +681,7 @@ TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheFullScreenWindowThatRaisedIt) {
 
 // The box of an error raised in the always-on-top chooser: above it, not beside and beneath.
 TEST_F(SdlOpenboxTest, ErrorBoxStandsAboveTheAlwaysOnTopDialogThatRaisedIt) {
-  WindowSpec s;
-  s.kind = WindowKind::Dialog;
-  s.caption = "chooser";
-  s.x = 221;
-  s.y = 158;
-  s.width = 292;
-  s.height = 216;
+  WindowSpec s = atChoosersPlace("chooser");
   s.topmost = true;
   s.overFrame = true;
   s.main = true;

@@ -78,4 +78,8 @@ class Canvas {
 // empty when nothing serves.
 std::string findFontFile(const std::string& family, bool bold);
 
+// Starts reading the font configuration on a thread of its own, so that the first
+// findFontFile does not wait for all of it. Called once, early, on the main thread.
+void startReadingFonts();
+
 }  // namespace plat

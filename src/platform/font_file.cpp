@@ -1,13 +1,34 @@
 #include <fontconfig/fontconfig.h>
 
+#include <future>
 #include <memory>
 #include <string>
 
 #include "platform/canvas.h"
 
 namespace plat {
+namespace {
+
+// Reading the font configuration takes tens of milliseconds; a program reads it while it starts
+// its window, and its first text waits for the reading to end.
+std::future<void>& configurationRead() {
+  static std::future<void> read;
+  return read;
+}
+
+void awaitConfiguration() {
+  if (configurationRead().valid()) configurationRead().get();
+}
+
+}  // namespace
+
+void startReadingFonts() {
+  if (!configurationRead().valid())
+    configurationRead() = std::async(std::launch::async, [] { FcInit(); });
+}
 
 std::string findFontFile(const std::string& family, bool bold) {
+  awaitConfiguration();
   using PatternPtr = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
   PatternPtr pattern(FcPatternCreate(), &FcPatternDestroy);
   if (!pattern) return {};

@@ -158,8 +158,10 @@ SdlWindow::SdlWindow(SdlWindowSystem& system, const WindowSpec& spec)
   int w = spec.width, h = spec.height;
   if (spec.kind == WindowKind::FullScreen) {
     // The desktop's own mode: the monitor's mode is never changed. Created at the desktop's
-    // size, since without a window manager the window keeps the size it was made with.
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+    // size, since without a window manager the window keeps the size it was made with. On X11
+    // the window manager is asked for full screen at the show (see x11_windows.h).
+    flags |= SDL_WINDOW_BORDERLESS;
+    if (!sdl::onX11()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_DisplayMode mode{};
     if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
       w = mode.w;
@@ -223,7 +225,8 @@ void SdlWindow::show() {
   if (!visible_) return;
   settling_ = wasHidden && spec_.border && movedTo_;
   if (wasHidden) {
-    sdl::stateBeforeShow(window_, spec_.topmost, spec_.modal);
+    sdl::stateBeforeShow(window_,
+                         {spec_.topmost, spec_.modal, isFullScreen() && frameMode_.fullScreen});
     sdl::mapWindow(window_);
   }
   SDL_ShowWindow(window_);
@@ -342,15 +345,22 @@ Rect SdlWindow::screen(bool usable) const {
 void SdlWindow::setFrameMode(const FrameMode& mode) {
   if (!isFullScreen() || mode == frameMode_) return;
   frameMode_ = mode;
+  const bool x11 = sdl::onX11();
   if (mode.fullScreen) {
     const Rect all = screen(false);
     SDL_SetWindowBordered(window_, SDL_FALSE);
     SDL_SetWindowSize(window_, all.w, all.h);
     SDL_SetWindowPosition(window_, all.x, all.y);
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (x11)
+      sdl::setFullScreenState(window_, true);
+    else
+      SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     const Rect area = frameWindow(mode, screen(true));
-    SDL_SetWindowFullscreen(window_, 0);
+    if (x11)
+      sdl::setFullScreenState(window_, false);
+    else
+      SDL_SetWindowFullscreen(window_, 0);
     SDL_SetWindowBordered(window_, SDL_TRUE);
     SDL_SetWindowSize(window_, area.w, area.h);
     SDL_SetWindowPosition(window_, area.x, area.y);

@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "common/error.h"
+#include "platform/canvas.h"
 #include "platform/event_loop.h"
 
 namespace plat {
 
 int runWindowedProgram(const std::string& programName, int failureStatus,
                        const std::function<int(const ProgramWindows&)>& body) {
+  startReadingFonts();
   std::unique_ptr<WindowSystem> windows = openSdlWindowSystem(programName);
   if (!windows) return failureStatus;
   std::unique_ptr<ErrorBox> errors = windows->makeErrorBox(programName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,24 @@ X11Window x11Of(SDL_Window* window) {
   return {info.info.x11.display, info.info.x11.window};
 }
 
+std::vector<Atom> netWmStates(const X11Window& x) {
+  std::vector<Atom> states;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False), 0, 64,
+                         False, XA_ATOM, &type, &format, &count, &after, &data) == Success &&
+      data) {
+    if (format == 32) {
+      const auto* atoms = reinterpret_cast<const Atom*>(data);
+      states.assign(atoms, atoms + count);
+    }
+    XFree(data);
+  }
+  return states;
+}
+
 bool mapped(const X11Window& x) {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(x.display, x.window, &attributes) &&
@@ -43,38 +62,58 @@ DialogWindowType::~DialogWindowType() {
   SDL_ResetHint(SDL_HINT_X11_WINDOW_TYPE);
 }
 
-void stateBeforeShow(SDL_Window* window, bool alwaysOnTop, bool modal) {
-  if (!alwaysOnTop && !modal) return;
+bool onX11() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, "x11") == 0;
+}
+
+void stateBeforeShow(SDL_Window* window, const ShownStates& wanted) {
   const X11Window x = x11Of(window);
   if (!x.display) return;
-  ::Display* display = x.display;
-  const ::Window xwindow = x.window;
-  // A window not mapped sets the property itself; a window manager reads it at the map. What SDL
-  // put there (full screen, say) stays.
-  const Atom property = XInternAtom(display, "_NET_WM_STATE", False);
-  std::vector<Atom> states;
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, xwindow, property, 0, 64, False, XA_ATOM, &type, &format, &count,
-                         &after, &data) == Success &&
-      data) {
-    if (format == 32) {
-      const auto* atoms = reinterpret_cast<const Atom*>(data);
-      states.assign(atoms, atoms + count);
-    }
-    XFree(data);
-  }
-  const auto add = [&states, display](const char* name) {
-    const Atom atom = XInternAtom(display, name, False);
-    if (std::find(states.begin(), states.end(), atom) == states.end()) states.push_back(atom);
+  // A window not mapped sets the property itself; a window manager reads it at the map.
+  std::vector<Atom> states = netWmStates(x);
+  const auto set = [&states, &x](const char* name, bool on) {
+    const Atom atom = XInternAtom(x.display, name, False);
+    const auto at = std::find(states.begin(), states.end(), atom);
+    if (on && at == states.end()) states.push_back(atom);
+    if (!on && at != states.end()) states.erase(at);
   };
-  if (alwaysOnTop) add("_NET_WM_STATE_ABOVE");
-  if (modal) add("_NET_WM_STATE_MODAL");
-  XChangeProperty(display, xwindow, property, XA_ATOM, 32, PropModeReplace,
-                  reinterpret_cast<const unsigned char*>(states.data()), int(states.size()));
-  XFlush(display);
+  set("_NET_WM_STATE_ABOVE", wanted.alwaysOnTop);
+  set("_NET_WM_STATE_MODAL", wanted.modal);
+  set("_NET_WM_STATE_FULLSCREEN", wanted.fullScreen);
+  XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                  int(states.size()));
+  XFlush(x.display);
+}
+
+void setFullScreenState(SDL_Window* window, bool fullScreen) {
+  const X11Window x = x11Of(window);
+  if (!x.display) return;
+  if (!mapped(x)) {
+    ShownStates states;
+    const std::vector<Atom> now = netWmStates(x);
+    const auto has = [&now, &x](const char* name) {
+      return std::find(now.begin(), now.end(), XInternAtom(x.display, name, False)) != now.end();
+    };
+    states.alwaysOnTop = has("_NET_WM_STATE_ABOVE");
+    states.modal = has("_NET_WM_STATE_MODAL");
+    states.fullScreen = fullScreen;
+    stateBeforeShow(window, states);
+    return;
+  }
+  // A shown window's states are the window manager's: it is asked, as the standard says.
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = x.window;
+  e.xclient.message_type = XInternAtom(x.display, "_NET_WM_STATE", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = fullScreen ? 1 : 0;  // add, remove
+  e.xclient.data.l[1] = long(XInternAtom(x.display, "_NET_WM_STATE_FULLSCREEN", False));
+  e.xclient.data.l[3] = 1;  // from an application
+  XSendEvent(x.display, DefaultRootWindow(x.display), False,
+             SubstructureNotifyMask | SubstructureRedirectMask, &e);
+  XFlush(x.display);
 }
 
 void mapWindow(SDL_Window* window) {

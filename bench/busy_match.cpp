@@ -4,7 +4,8 @@
 #include <stdexcept>
 
 #include "game/frame/game_images.h"
-#include "game/levels/grid_file.h"
+#include "game/rules/level_walls.h"
+#include "levels/grid_file.h"
 
 namespace bench {
 namespace {
@@ -46,7 +47,7 @@ BusyMatch::BusyMatch(const std::string& assets) : state(game::initialMatchState(
   game::fillBloodImages(images.blood, assets + "/single/objekt",
                         [](const std::string& e) { throw std::runtime_error(e); });
   frame.reinitialize();
-  game::readWallGrid(assets + "/single/arena.txt", state.wallMap);
+  game::placeLevelWalls(state.wallMap, levels::readGridFile(assets + "/single/arena.txt"));
 
   const Run run = longestFloorRun(state.wallMap);
   if (run.length < Apart + 1) throw std::runtime_error("no row of the level is long enough");

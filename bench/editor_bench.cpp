@@ -7,9 +7,9 @@
 #include "editor/arena_view.h"
 #include "editor/grid_editor.h"
 #include "editor/level_picture.h"
-#include "game/levels/level_checks.h"
 #include "level_art/level_painter.h"
 #include "level_art/level_palettes.h"
+#include "levels/level_checks.h"
 
 namespace {
 
@@ -20,35 +20,35 @@ void dragStep(benchmark::State& state) {
   int column = 1;
   grid.press({column, 5}, editor::Brush::Wall);
   for (auto _ : state) {
-    const game::LevelGrid before = grid.grid();
+    const levels::LevelGrid before = grid.grid();
     column = column % 29 + 1;
     if (column == 1)
       grid.press({column, 5}, grid.grid().wall(1, 5) ? editor::Brush::Floor : editor::Brush::Wall);
     grid.drag({column, 5});
     picture.gridChanged(before, grid.grid());
-    const game::LevelReport report = game::checkLevel(grid.grid());
+    const levels::LevelReport report = levels::checkLevel(grid.grid());
     benchmark::DoNotOptimize(editor::composeArenaView(picture.background(), grid.grid(), report));
   }
 }
 BENCHMARK(dragStep)->Unit(benchmark::kMillisecond);
 
 void checks(benchmark::State& state) {
-  game::LevelGrid grid;
+  levels::LevelGrid grid;
   for (int c = 0; c < 31; c += 2) grid.set({c, 12}, true);
-  for (auto _ : state) benchmark::DoNotOptimize(game::checkLevel(grid));
+  for (auto _ : state) benchmark::DoNotOptimize(levels::checkLevel(grid));
 }
 BENCHMARK(checks)->Unit(benchmark::kMicrosecond);
 
 void composeView(benchmark::State& state) {
   const plat::Picture background = plat::Picture::filled(713, 552, plat::rgb(90, 80, 70));
-  const game::LevelGrid grid;
-  const game::LevelReport report = game::checkLevel(grid);
+  const levels::LevelGrid grid;
+  const levels::LevelReport report = levels::checkLevel(grid);
   for (auto _ : state) benchmark::DoNotOptimize(editor::composeArenaView(background, grid, report));
 }
 BENCHMARK(composeView)->Unit(benchmark::kMillisecond);
 
 void paintWholeLevel(benchmark::State& state) {
-  const game::LevelGrid grid;
+  const levels::LevelGrid grid;
   for (auto _ : state)
     benchmark::DoNotOptimize(art::paintLevel(grid, art::LevelPalettes[0].palette));
 }

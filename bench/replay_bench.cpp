@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/grid_file.h"
 #include "game/replay/replay_reader.h"
 #include "game/replay/replay_recorder.h"
 #include "game/replay/resimulation.h"
+#include "game/rules/level_walls.h"
 #include "game/rules/match_state.h"
 #include "game/rules/tick.h"
+#include "levels/grid_file.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class RandomPlay {
 
 std::vector<std::uint8_t> recordHour(const std::string& assets) {
   game::MatchState state = game::initialMatchState();
-  game::readWallGrid(assets + "/single/maze.txt", state.wallMap);
+  game::placeLevelWalls(state.wallMap, levels::readGridFile(assets + "/single/maze.txt"));
   state.levelName = "MAZE";
   state.maxKills = 30000;
   game::ReplayHeader header;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/error.h"
-#include "game/levels/integer_text.h"
+#include "levels/integer_text.h"
 
 namespace {
 
@@ -32,16 +32,16 @@ void checkAgainstLibrary(const std::string& text, std::optional<std::int32_t> go
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  const auto parsed = game::parseInteger(text);
+  const auto parsed = levels::parseInteger(text);
   if (plainDecimal(text)) checkAgainstLibrary(text, parsed);
   // Whatever parses prints back to itself.
-  if (parsed && game::parseInteger(std::to_string(*parsed)) != parsed) std::abort();
+  if (parsed && levels::parseInteger(std::to_string(*parsed)) != parsed) std::abort();
 
   std::size_t blanks = 0;
   while (blanks < text.size() && text[blanks] == ' ') ++blanks;
-  const auto afterBlanks = game::parseInteger(std::string_view(text).substr(blanks));
+  const auto afterBlanks = levels::parseInteger(std::string_view(text).substr(blanks));
   try {
-    const std::int32_t value = game::strToInt(text);
+    const std::int32_t value = levels::strToInt(text);
     if (afterBlanks != value) std::abort();
   } catch (const common::Error& e) {
     // A text with a NUL in it names only its part before the NUL, as any C string would.

@@ -28,15 +28,21 @@ DuelOffer offer() {
   o.start = initialMatchState();
   o.picture = std::vector<std::uint8_t>(40000, 1);
   o.grid = {'0'};
-  o.levelHash = levelHash(o.picture, o.grid);
+  o.levelHash = levels::levelHash(o.picture, o.grid);
   return o;
 }
 
-JoinerLevels levels(bool has) {
+// A joiner that has the level or keeps any it receives, on bytes alone.
+JoinerLevels fakeLevels(bool has) {
   JoinerLevels l;
-  l.find = [has](const std::string& name, std::uint64_t) { return has ? name : std::string(); };
-  l.keep = [](const std::string& name, std::uint64_t, const std::vector<std::uint8_t>&,
-              const std::vector<std::uint8_t>&) { return name; };
+  l.find = [has](const std::string& name, std::uint64_t) {
+    return has ? std::optional<levels::Level>(levels::levelFromBytes(name, {}, {'0'}))
+               : std::nullopt;
+  };
+  l.keep = [](const std::string& name, std::uint64_t, std::vector<std::uint8_t> picture,
+              std::vector<std::uint8_t> grid) {
+    return levels::levelFromBytes(name, std::move(picture), std::move(grid));
+  };
   return l;
 }
 
@@ -50,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (host)
     session.emplace(endpoint, "Ana", offer());
   else
-    session.emplace(endpoint, "Bo", levels((data[0] & 2) != 0));
+    session.emplace(endpoint, "Bo", fakeLevels((data[0] & 2) != 0));
   endpoint.pending.push_back({NetEvent::Kind::Connected, 1, {}});
   std::int64_t now = 0;
   std::size_t at = 1;

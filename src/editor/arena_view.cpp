@@ -5,8 +5,8 @@
 namespace editor {
 namespace {
 
-using game::CellSize;
-using game::GridCell;
+using levels::CellSize;
+using levels::GridCell;
 
 plat::Color blend(plat::Color a, plat::Color b, int percentOfB) {
   auto channel = [&](std::uint8_t x, std::uint8_t y) {
@@ -39,18 +39,18 @@ void markStart(plat::Picture& view, GridCell cell, plat::Color colour,
 
 }  // namespace
 
-plat::Picture composeArenaView(const plat::Picture& background, const game::LevelGrid& grid,
-                               const game::LevelReport& report) {
-  constexpr int width = game::ArenaColumns * CellSize;
-  constexpr int height = game::ArenaRows * CellSize;
+plat::Picture composeArenaView(const plat::Picture& background, const levels::LevelGrid& grid,
+                               const levels::LevelReport& report) {
+  constexpr int width = levels::ArenaColumns * CellSize;
+  constexpr int height = levels::ArenaRows * CellSize;
   plat::Picture view = plat::Picture::filled(width, height, plat::Black);
   const int w = std::min(width, background.width);
   for (int y = 0; y < std::min(height, background.height); ++y) {
     for (int x = 0; x < w; ++x) view.at(x, y) = background.at(x, y);
   }
-  std::vector<bool> cutOff(std::size_t(game::ArenaColumns * game::ArenaRows));
+  std::vector<bool> cutOff(std::size_t(levels::ArenaColumns * levels::ArenaRows));
   for (GridCell c : report.cutOff)
-    cutOff[std::size_t(c.row * game::ArenaColumns + c.column)] = true;
+    cutOff[std::size_t(c.row * levels::ArenaColumns + c.column)] = true;
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const int column = x / CellSize;
@@ -58,13 +58,13 @@ plat::Picture composeArenaView(const plat::Picture& background, const game::Leve
       plat::Color& p = view.at(x, y);
       if (grid.wall(column, row) && hatched(x % CellSize, y % CellSize))
         p = blend(p, WallHatch, 60);
-      else if (cutOff[std::size_t(row * game::ArenaColumns + column)])
+      else if (cutOff[std::size_t(row * levels::ArenaColumns + column)])
         p = blend(p, CutOffTint, 50);
       if (x % CellSize == 0 || y % CellSize == 0) p = blend(p, plat::Black, 35);
     }
   }
-  markStart(view, game::Player1StartCell, Player1Mark, One);
-  markStart(view, game::Player2StartCell, Player2Mark, Two);
+  markStart(view, levels::Player1StartCell, Player1Mark, One);
+  markStart(view, levels::Player2StartCell, Player2Mark, Two);
   return view;
 }
 

@@ -12,7 +12,7 @@
 namespace editor {
 namespace {
 
-using game::GridCell;
+using levels::GridCell;
 
 constexpr const char* Hint =
     "Left button: wall (floor on a wall); right button: floor. Ctrl+Z undo, Ctrl+Y redo, "
@@ -31,7 +31,7 @@ plat::WindowSpec editorSpec() {
 
 // Whole cells, also left of and above the arena.
 int cellOf(int pixel) {
-  return pixel < 0 ? -1 - (-1 - pixel) / game::CellSize : pixel / game::CellSize;
+  return pixel < 0 ? -1 - (-1 - pixel) / levels::CellSize : pixel / levels::CellSize;
 }
 
 std::string paletteItem(std::size_t index) {
@@ -45,7 +45,7 @@ std::string lowerCased(std::string text) {
   return text;
 }
 
-std::string checkText(const game::CheckLine& line) {
+std::string checkText(const levels::CheckLine& line) {
   std::string text = line.passed ? "ok: " : "FAIL: ";
   text += line.text;
   return text;
@@ -128,11 +128,11 @@ const LevelFolder& EditorWindow::saveFolder() const {
 }
 
 void EditorWindow::showLevel() {
-  report_ = game::checkLevel(editor_.grid());
+  report_ = levels::checkLevel(editor_.grid());
   arenaView.picture = composeArenaView(picture_.background(), editor_.grid(), report_);
   ++arenaView.revision;
   checksText.text.clear();
-  for (const game::CheckLine& line : game::describeChecks(report_)) {
+  for (const levels::CheckLine& line : levels::describeChecks(report_)) {
     if (!checksText.text.empty()) checksText.text += '\n';
     checksText.text += checkText(line);
   }
@@ -147,11 +147,11 @@ void EditorWindow::showLevel() {
 
 void EditorWindow::pointer(const plat::PointerEvent& event) {
   const GridCell cell{cellOf(event.x), cellOf(event.y)};
-  const game::LevelGrid before = editor_.grid();
+  const levels::LevelGrid before = editor_.grid();
   editor_.mirror = mirrorBox.checked;  // also when it was ticked while a question waited
   switch (event.action) {
     case plat::PointerAction::Press: {
-      const bool onWall = game::insideArena(cell) && editor_.grid().wall(cell);
+      const bool onWall = levels::insideArena(cell) && editor_.grid().wall(cell);
       const bool left = event.button == plat::PointerButton::Left;
       editor_.press(cell, left && !onWall ? Brush::Wall : Brush::Floor);
       break;
@@ -166,7 +166,7 @@ void EditorWindow::pointer(const plat::PointerEvent& event) {
   gridChanged(before);
 }
 
-void EditorWindow::gridChanged(const game::LevelGrid& before) {
+void EditorWindow::gridChanged(const levels::LevelGrid& before) {
   picture_.gridChanged(before, editor_.grid());
   // A drag within one cell changes nothing: the picture stays as it is.
   if (before != editor_.grid() || undoButton.enabled != editor_.canUndo()) showLevel();
@@ -190,13 +190,13 @@ void EditorWindow::keyDown(const plat::KeyEvent& key) {
 }
 
 void EditorWindow::undo() {
-  const game::LevelGrid before = editor_.grid();
+  const levels::LevelGrid before = editor_.grid();
   editor_.undo();
   gridChanged(before);
 }
 
 void EditorWindow::redo() {
-  const game::LevelGrid before = editor_.grid();
+  const levels::LevelGrid before = editor_.grid();
   editor_.redo();
   gridChanged(before);
 }
@@ -325,7 +325,7 @@ bool EditorWindow::saveAs(const std::string& typed) {
 bool EditorWindow::writeLevel(const std::string& name, bool itself, const LevelFolder& into) {
   if (!report_.passed()) {
     std::string failed;
-    for (const game::CheckLine& line : game::describeChecks(report_)) {
+    for (const levels::CheckLine& line : levels::describeChecks(report_)) {
       if (!line.passed) failed += "\n- " + line.text;
     }
     if (ask("The level fails a check:" + failed + "\nSave it all the same?",

@@ -12,7 +12,7 @@
 #include "editor/grid_editor.h"
 #include "editor/level_folder.h"
 #include "editor/level_picture.h"
-#include "game/levels/level_checks.h"
+#include "levels/level_checks.h"
 #include "platform/error_box.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
@@ -52,8 +52,8 @@ class EditorWindow {
   EditorWindow(EditorServices services, LevelFolder folder, LevelFolder own = LevelFolder(""));
 
   plat::Window& window() { return *window_; }
-  const game::LevelGrid& grid() const { return editor_.grid(); }
-  const game::LevelReport& report() const { return report_; }
+  const levels::LevelGrid& grid() const { return editor_.grid(); }
+  const levels::LevelReport& report() const { return report_; }
   const LevelPicture& picture() const { return picture_; }
   // The name the level was opened or last saved under; empty for a new level never saved.
   const std::string& levelName() const { return levelName_; }
@@ -97,7 +97,7 @@ class EditorWindow {
  private:
   void pointer(const plat::PointerEvent& event);
   void keyDown(const plat::KeyEvent& key);
-  void gridChanged(const game::LevelGrid& before);
+  void gridChanged(const levels::LevelGrid& before);
   void paintChanged();
   void paletteChanged();
   // Everything the window shows of the level: picture, checks, names, buttons.
@@ -123,10 +123,10 @@ class EditorWindow {
   std::unique_ptr<plat::Window> window_;
   GridEditor editor_;
   LevelPicture picture_;
-  game::LevelReport report_;
+  levels::LevelReport report_;
   std::string levelName_;
   // What was last opened or saved, to tell whether anything changed since.
-  game::LevelGrid savedGrid_;
+  levels::LevelGrid savedGrid_;
   bool savedPainted_ = true;
   std::size_t savedPalette_ = 0;
   bool asking_ = false;

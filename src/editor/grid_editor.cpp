@@ -5,9 +5,9 @@
 
 namespace editor {
 
-using game::GridCell;
+using levels::GridCell;
 
-void GridEditor::reset(const game::LevelGrid& grid) {
+void GridEditor::reset(const levels::LevelGrid& grid) {
   grid_ = grid;
   last_.reset();
   undo_.clear();
@@ -16,8 +16,8 @@ void GridEditor::reset(const game::LevelGrid& grid) {
 
 void GridEditor::paint(GridCell cell) {
   const bool wall = brush_ == Brush::Wall;
-  for (GridCell c : {cell, game::halfTurn(cell)}) {
-    if (game::insideArena(c) && !(wall && game::isStartCell(c))) grid_.set(c, wall);
+  for (GridCell c : {cell, levels::halfTurn(cell)}) {
+    if (levels::insideArena(c) && !(wall && levels::isStartCell(c))) grid_.set(c, wall);
     if (!mirror) break;
   }
 }

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 
 namespace editor {
 
@@ -15,15 +15,15 @@ class GridEditor {
   // Undo keeps this many strokes; older ones are let go.
   static constexpr std::size_t HistoryLimit = 500;
 
-  const game::LevelGrid& grid() const { return grid_; }
+  const levels::LevelGrid& grid() const { return grid_; }
   // A new grid (opened or new level): the history starts anew.
-  void reset(const game::LevelGrid& grid);
+  void reset(const levels::LevelGrid& grid);
 
   // A stroke: `brush` on the pressed cell, then on every cell the pointer passes while it is
   // held (the cells between two reported ones too), until release(). A press during a stroke
   // ends that stroke first. Cells off the arena are left out; start cells never become walls.
-  void press(game::GridCell cell, Brush brush);
-  void drag(game::GridCell cell);
+  void press(levels::GridCell cell, Brush brush);
+  void drag(levels::GridCell cell);
   void release();
   bool stroking() const { return last_.has_value(); }
 
@@ -37,15 +37,15 @@ class GridEditor {
   bool mirror = false;
 
  private:
-  void paint(game::GridCell cell);
+  void paint(levels::GridCell cell);
   bool changedInStroke() const { return last_ && grid_ != beforeStroke_; }
 
-  game::LevelGrid grid_;
-  game::LevelGrid beforeStroke_;
+  levels::LevelGrid grid_;
+  levels::LevelGrid beforeStroke_;
   Brush brush_ = Brush::Wall;
-  std::optional<game::GridCell> last_;
-  std::vector<game::LevelGrid> undo_;
-  std::vector<game::LevelGrid> redo_;
+  std::optional<levels::GridCell> last_;
+  std::vector<levels::LevelGrid> undo_;
+  std::vector<levels::LevelGrid> redo_;
 };
 
 }  // namespace editor

@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "common/error.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/grid_text.h"
-#include "game/levels/level_discovery.h"
+#include "levels/grid_file.h"
+#include "levels/grid_text.h"
+#include "levels/level_discovery.h"
 
 namespace editor {
 namespace {
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> readBytes(const std::string& path) {
 
 std::vector<std::string> LevelFolder::levelNames() const {
   std::vector<std::string> names;
-  for (const std::string& shown : game::discoverLevels(path_)) {
+  for (const std::string& shown : levels::discoverLevels(path_)) {
     const std::string grid = baseName(fileOf(shown, ".txt"));
     names.push_back(grid.substr(0, grid.size() - 4));
   }
@@ -56,14 +56,12 @@ std::optional<std::string> LevelFolder::existing(const std::string& name) const 
 }
 
 std::string LevelFolder::fileOf(const std::string& name, const std::string& extension) const {
-  return game::resolveFileName(path_ + "/" + name + extension);
+  return levels::resolveFileName(path_ + "/" + name + extension);
 }
 
 LevelFiles LevelFolder::read(const std::string& name) const {
   LevelFiles files;
-  game::WallMap walls{};
-  game::readWallGrid(fileOf(name, ".txt"), walls);
-  files.grid = game::levelGridOf(walls);
+  files.grid = levels::plainWalls(levels::readGridFile(fileOf(name, ".txt")));
   try {
     files.pictureBytes = readBytes(fileOf(name, ".bmp"));
     files.picture = plat::decodeBmp(files.pictureBytes.data(), files.pictureBytes.size());
@@ -74,7 +72,7 @@ LevelFiles LevelFolder::read(const std::string& name) const {
   return files;
 }
 
-void LevelFolder::write(const std::string& name, const game::LevelGrid& grid,
+void LevelFolder::write(const std::string& name, const levels::LevelGrid& grid,
                         const std::vector<std::uint8_t>& pictureBytes,
                         const common::WriteCall& writeCall) const {
   // The player's own folder is made when a level is first saved in it.
@@ -83,7 +81,7 @@ void LevelFolder::write(const std::string& name, const game::LevelGrid& grid,
   if (error) throw common::Error("Cannot make the folder " + path_ + ": " + error.message() + ".");
   if (!pictureBytes.empty())
     common::writeFileAtomically(fileOf(name, ".bmp"), pictureBytes, writeCall);
-  const std::string text = game::gridText(grid);
+  const std::string text = levels::gridText(grid);
   common::writeFileAtomically(fileOf(name, ".txt"),
                               std::vector<std::uint8_t>(text.begin(), text.end()), writeCall);
 }

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "common/file_bytes.h"
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 #include "platform/picture.h"
 
 namespace editor {
 
 struct LevelFiles {
-  game::LevelGrid grid;
+  levels::LevelGrid grid;
   // The picture file's bytes and the picture in them; both empty when it cannot be read, and
   // pictureProblem says why.
   std::vector<std::uint8_t> pictureBytes;
@@ -39,7 +39,7 @@ class LevelFolder {
   // then the grid, each replacing its file whole (file_replacement.h): a new level shows in the
   // game's list only once both files are complete. Throws common::Error when a file cannot be
   // written; what was written before stays.
-  void write(const std::string& name, const game::LevelGrid& grid,
+  void write(const std::string& name, const levels::LevelGrid& grid,
              const std::vector<std::uint8_t>& pictureBytes,
              const common::WriteCall& writeCall = {}) const;
 

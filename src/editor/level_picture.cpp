@@ -9,14 +9,14 @@
 namespace editor {
 namespace {
 
-using game::GridCell;
+using levels::GridCell;
 
 // Past this many changed cells one painting of the whole arena is quicker.
 constexpr int RepaintAllFrom = 60;
 
 }  // namespace
 
-void LevelPicture::startPainted(const game::LevelGrid& grid) {
+void LevelPicture::startPainted(const levels::LevelGrid& grid) {
   ownBytes_.clear();
   own_ = {};
   painted_ = true;
@@ -31,24 +31,24 @@ void LevelPicture::startOwn(std::vector<std::uint8_t> bytes, plat::Picture pictu
   painting_ = {};
 }
 
-void LevelPicture::setPainted(bool painted, const game::LevelGrid& grid) {
+void LevelPicture::setPainted(bool painted, const levels::LevelGrid& grid) {
   painted = painted || !hasOwn();
   if (painted && (!painted_ || painting_.empty())) paintAll(grid);
   painted_ = painted;
 }
 
-void LevelPicture::setPalette(std::size_t index, const game::LevelGrid& grid) {
+void LevelPicture::setPalette(std::size_t index, const levels::LevelGrid& grid) {
   index = std::min(index, art::LevelPalettes.size() - 1);
   if (index == palette_) return;
   palette_ = index;
   if (painted_) paintAll(grid);
 }
 
-void LevelPicture::gridChanged(const game::LevelGrid& before, const game::LevelGrid& after) {
+void LevelPicture::gridChanged(const levels::LevelGrid& before, const levels::LevelGrid& after) {
   if (!painted_) return;
   std::vector<GridCell> changed;
-  for (int row = 0; row < game::ArenaRows; ++row) {
-    for (int column = 0; column < game::ArenaColumns; ++column) {
+  for (int row = 0; row < levels::ArenaRows; ++row) {
+    for (int column = 0; column < levels::ArenaColumns; ++column) {
       if (before.wall(column, row) != after.wall(column, row)) changed.push_back({column, row});
     }
   }
@@ -60,22 +60,23 @@ void LevelPicture::gridChanged(const game::LevelGrid& before, const game::LevelG
   for (GridCell c : changed) repaint(after, {c.column - 1, c.row - 1}, {c.column + 1, c.row + 1});
 }
 
-void LevelPicture::paintAll(const game::LevelGrid& grid) {
+void LevelPicture::paintAll(const levels::LevelGrid& grid) {
   canvas_ = art::paintLevel(grid, art::LevelPalettes[palette_].palette);
   painting_ = plat::Picture::filled(canvas_.width, canvas_.height, plat::Black);
-  show({0, 0}, {game::ArenaColumns - 1, game::ArenaRows - 1});
+  show({0, 0}, {levels::ArenaColumns - 1, levels::ArenaRows - 1});
 }
 
-void LevelPicture::repaint(const game::LevelGrid& grid, GridCell first, GridCell last) {
+void LevelPicture::repaint(const levels::LevelGrid& grid, GridCell first, GridCell last) {
   first = {std::max(first.column, 0), std::max(first.row, 0)};
-  last = {std::min(last.column, game::ArenaColumns - 1), std::min(last.row, game::ArenaRows - 1)};
+  last = {std::min(last.column, levels::ArenaColumns - 1),
+          std::min(last.row, levels::ArenaRows - 1)};
   art::repaintCells(canvas_, grid, art::LevelPalettes[palette_].palette, first, last);
   show(first, last);
 }
 
 void LevelPicture::show(GridCell first, GridCell last) {
-  for (int y = first.row * game::CellSize; y < (last.row + 1) * game::CellSize; ++y) {
-    for (int x = first.column * game::CellSize; x < (last.column + 1) * game::CellSize; ++x) {
+  for (int y = first.row * levels::CellSize; y < (last.row + 1) * levels::CellSize; ++y) {
+    for (int x = first.column * levels::CellSize; x < (last.column + 1) * levels::CellSize; ++x) {
       const art::Rgb c = canvas_.at(x, y);
       painting_.at(x, y) = plat::rgb(c.r, c.g, c.b);
     }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/levels/level_grid.h"
 #include "level_art/rgb_image.h"
+#include "levels/level_grid.h"
 #include "platform/picture.h"
 
 namespace editor {
@@ -15,18 +15,18 @@ namespace editor {
 class LevelPicture {
  public:
   // A level without a picture of its own: painted.
-  void startPainted(const game::LevelGrid& grid);
+  void startPainted(const levels::LevelGrid& grid);
   // A level with its own picture (the file's bytes and the picture in them): kept.
   void startOwn(std::vector<std::uint8_t> bytes, plat::Picture picture);
 
   bool hasOwn() const { return !ownBytes_.empty(); }
   bool painted() const { return painted_; }
   // Painted from the grid, or the own picture kept (only when there is one).
-  void setPainted(bool painted, const game::LevelGrid& grid);
+  void setPainted(bool painted, const levels::LevelGrid& grid);
   std::size_t palette() const { return palette_; }  // index into art::LevelPalettes
-  void setPalette(std::size_t index, const game::LevelGrid& grid);
+  void setPalette(std::size_t index, const levels::LevelGrid& grid);
   // The grid went from `before` to `after`: a painted picture follows.
-  void gridChanged(const game::LevelGrid& before, const game::LevelGrid& after);
+  void gridChanged(const levels::LevelGrid& before, const levels::LevelGrid& after);
 
   // What the grid is shown over.
   const plat::Picture& background() const { return painted_ ? painting_ : own_; }
@@ -34,10 +34,10 @@ class LevelPicture {
   std::vector<std::uint8_t> fileBytes() const;
 
  private:
-  void paintAll(const game::LevelGrid& grid);
-  void repaint(const game::LevelGrid& grid, game::GridCell first, game::GridCell last);
+  void paintAll(const levels::LevelGrid& grid);
+  void repaint(const levels::LevelGrid& grid, levels::GridCell first, levels::GridCell last);
   // Copies the canvas's cells into the shown painting.
-  void show(game::GridCell first, game::GridCell last);
+  void show(levels::GridCell first, levels::GridCell last);
 
   std::vector<std::uint8_t> ownBytes_;
   plat::Picture own_;

@@ -4,25 +4,23 @@
 
 #include "common/bmp_encoder.h"
 #include "common/error.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/level_checks.h"
-#include "game/levels/level_discovery.h"
 #include "level_art/level_painter.h"
 #include "level_art/level_palettes.h"
+#include "levels/grid_file.h"
+#include "levels/level_checks.h"
+#include "levels/level_discovery.h"
 
 namespace editor {
 namespace {
 
 // The grid as the game reads it; the reader's message on `err` when it cannot.
-bool readGrid(const std::string& path, game::LevelGrid& grid, std::ostream& err) {
-  game::WallMap walls{};
+bool readGrid(const std::string& path, levels::LevelGrid& grid, std::ostream& err) {
   try {
-    game::readWallGrid(path, walls);
+    grid = levels::plainWalls(levels::readGridFile(path));
   } catch (const common::Error& e) {
     err << "skarna-edit: " << e.what() << '\n';
     return false;
   }
-  grid = game::levelGridOf(walls);
   return true;
 }
 
@@ -36,10 +34,10 @@ bool endsInTxt(const std::string& path) {
 }  // namespace
 
 int checkGridFile(const std::string& gridPath, std::ostream& out, std::ostream& err) {
-  game::LevelGrid grid;
+  levels::LevelGrid grid;
   if (!readGrid(gridPath, grid, err)) return ExitUnreadable;
   bool passed = true;
-  for (const game::CheckLine& line : game::describeChecks(game::checkLevel(grid))) {
+  for (const levels::CheckLine& line : levels::describeChecks(levels::checkLevel(grid))) {
     out << (line.passed ? "ok: " : "FAIL: ") << line.text << '\n';
     passed = passed && line.passed;
   }
@@ -56,7 +54,7 @@ int paintGridFile(const std::string& gridPath, std::size_t palette, std::ostream
     err << "skarna-edit: there is no palette " << palette + 1 << '\n';
     return ExitUnreadable;
   }
-  game::LevelGrid grid;
+  levels::LevelGrid grid;
   if (!readGrid(gridPath, grid, err)) return ExitUnreadable;
   const art::Image image = art::paintLevel(grid, art::LevelPalettes[palette].palette);
   const std::vector<std::uint8_t> bytes =
@@ -66,7 +64,7 @@ int paintGridFile(const std::string& gridPath, std::size_t palette, std::ostream
       });
   // An existing picture is replaced under its own spelling (Level.BMP stays Level.BMP).
   const std::string picturePath =
-      game::resolveFileName(gridPath.substr(0, gridPath.size() - 4) + ".bmp");
+      levels::resolveFileName(gridPath.substr(0, gridPath.size() - 4) + ".bmp");
   try {
     common::writeFileAtomically(picturePath, bytes, writeCall);
   } catch (const common::Error& e) {

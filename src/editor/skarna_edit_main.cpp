@@ -15,7 +15,7 @@
 #include "editor/editor_options.h"
 #include "editor/editor_program.h"
 #include "editor/script_commands.h"
-#include "game/levels/level_discovery.h"
+#include "levels/level_discovery.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/program_start.h"
@@ -43,7 +43,7 @@ int runWindow(const std::string& folder) {
     if (!isFolder(folder)) throw common::Error("There is no level folder " + folder + ".");
     auto starter = plat::makeDetachedStarter();
     editor::EditorProgram program(p.windows, p.clock, p.errors, *starter, folder,
-                                  game::ownLevelFolder());
+                                  levels::ownLevelFolder());
     program.run();
     return 0;
   });

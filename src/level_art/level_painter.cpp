@@ -8,10 +8,10 @@
 namespace art {
 namespace {
 
-using game::ArenaColumns;
-using game::ArenaRows;
-using game::CellSize;
-using game::LevelGrid;
+using levels::ArenaColumns;
+using levels::ArenaRows;
+using levels::CellSize;
+using levels::LevelGrid;
 
 constexpr int Bevel = 3;
 constexpr int Last = CellSize - 1;
@@ -128,7 +128,7 @@ Image paintLevel(const LevelGrid& grid, const LevelPalette& palette) {
 }
 
 void repaintCells(Image& image, const LevelGrid& grid, const LevelPalette& palette,
-                  game::GridCell first, game::GridCell last) {
+                  levels::GridCell first, levels::GridCell last) {
   const int left = std::max(first.column, 0) * CellSize;
   const int top = std::max(first.row, 0) * CellSize;
   const int right = (std::min(last.column, ArenaColumns - 1) + 1) * CellSize;

@@ -4,8 +4,8 @@
 // from the top left, casting a soft shadow onto the floor below and to the right.
 #include <cstdint>
 
-#include "game/levels/level_grid.h"
 #include "level_art/rgb_image.h"
+#include "levels/level_grid.h"
 
 namespace art {
 
@@ -20,13 +20,13 @@ struct LevelPalette {
 };
 
 // 713 x 552 pixels: 31 x 24 cells of 23.
-Image paintLevel(const game::LevelGrid& grid, const LevelPalette& palette);
+Image paintLevel(const levels::LevelGrid& grid, const LevelPalette& palette);
 
 // Paints again the cells from `first` to `last` (both included, clipped to the arena) of a
 // picture that paintLevel made, after the grid changed there; the pixels come out as paintLevel
 // would paint them. A cell's look depends on its neighbours (edges, shadows), so after a change
 // of some cells, paint them and the cells around them.
-void repaintCells(Image& image, const game::LevelGrid& grid, const LevelPalette& palette,
-                  game::GridCell first, game::GridCell last);
+void repaintCells(Image& image, const levels::LevelGrid& grid, const LevelPalette& palette,
+                  levels::GridCell first, levels::GridCell last);
 
 }  // namespace art

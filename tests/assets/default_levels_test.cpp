@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_checks.h"
 #include "game/rules/arena_geometry.h"
+#include "levels/level_checks.h"
 #include "tests/assets/asset_reading.h"
 
 namespace {
@@ -21,9 +21,9 @@ namespace fs = std::filesystem;
 using art::Image;
 using art::Rgb;
 
-using game::ArenaColumns;
-using game::ArenaRows;
-constexpr int Cell = game::CellSize;
+using levels::ArenaColumns;
+using levels::ArenaRows;
+constexpr int Cell = levels::CellSize;
 
 using Grid = std::array<std::array<int, ArenaColumns>, ArenaRows>;
 
@@ -61,8 +61,8 @@ Grid readGrid(const std::string& name) {
   return grid;
 }
 
-game::LevelGrid cellsOf(const Grid& grid) {
-  game::LevelGrid cells;
+levels::LevelGrid cellsOf(const Grid& grid) {
+  levels::LevelGrid cells;
   for (int r = 0; r < ArenaRows; ++r) {
     for (int c = 0; c < ArenaColumns; ++c) cells.set({c, r}, grid[r][c] != 0);
   }
@@ -103,7 +103,7 @@ TEST(LevelFiles, GridsAreFairToBothPlayers) {
     const Grid grid = readGrid(name);
     EXPECT_EQ(grid[0][0], 0) << "player 1's start is a wall";
     EXPECT_EQ(grid[ArenaRows - 1][ArenaColumns - 1], 0) << "player 2's start is a wall";
-    for (const game::CheckLine& line : game::describeChecks(game::checkLevel(cellsOf(grid))))
+    for (const levels::CheckLine& line : levels::describeChecks(levels::checkLevel(cellsOf(grid))))
       EXPECT_TRUE(line.passed) << line.text;
     for (int r = 0; r < ArenaRows; ++r) {
       for (int c = 0; c < ArenaColumns; ++c) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/grid_text.h"
+#include "levels/grid_text.h"
 
 #include <stdexcept>
 #include <string>
@@ -68,7 +68,7 @@ TEST(WallGrid, FairnessFindsWalledStartsAndUnreachableFloor) {
 TEST(WallGrid, TextHas24LinesOf31Values) {
   auto rows = openHalf();
   rows[0] = ".#.............................";
-  const std::string text = game::gridText(gridFromTopHalf(rows));
+  const std::string text = levels::gridText(gridFromTopHalf(rows));
   EXPECT_EQ(text.substr(0, 8), "0 1 0 0 ");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 24);
   EXPECT_EQ(text.size(), std::size_t(24 * (31 * 2)));

@@ -4,24 +4,23 @@
 #include <cstdio>
 
 #include "common/error.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/level_grid.h"
+#include "levels/grid_file.h"
+#include "levels/level_grid.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: e2e_grid_dump FILE\n");
     return 2;
   }
-  game::WallMap walls{};
+  levels::LevelGrid grid;
   try {
-    game::readWallGrid(argv[1], walls);
+    grid = levels::readGridFile(argv[1]);
   } catch (const common::Error& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  const game::LevelGrid grid = game::levelGridOf(walls);
-  for (int row = 0; row < game::ArenaRows; ++row) {
-    for (int column = 0; column < game::ArenaColumns; ++column)
+  for (int row = 0; row < levels::ArenaRows; ++row) {
+    for (int column = 0; column < levels::ArenaColumns; ++column)
       std::putchar(grid.wall(column, row) ? '1' : '0');
     std::putchar('\n');
   }

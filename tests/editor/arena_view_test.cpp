@@ -7,16 +7,16 @@
 namespace editor {
 namespace {
 
-using game::GridCell;
+using levels::GridCell;
 
 constexpr plat::Color Grey = plat::rgb(100, 100, 100);
 
 TEST(ArenaView, MarksWallsCutOffFloorStartsAndCellLines) {
-  game::LevelGrid grid;
+  levels::LevelGrid grid;
   for (GridCell c : {GridCell{4, 5}, GridCell{6, 5}, GridCell{5, 4}, GridCell{5, 6}})
     grid.set(c, true);
   const plat::Picture view =
-      composeArenaView(plat::Picture::filled(713, 552, Grey), grid, game::checkLevel(grid));
+      composeArenaView(plat::Picture::filled(713, 552, Grey), grid, levels::checkLevel(grid));
   ASSERT_EQ(view.width, 713);
   ASSERT_EQ(view.height, 552);
   auto at = [&](GridCell c, int x, int y) { return view.at(c.column * 23 + x, c.row * 23 + y); };
@@ -43,7 +43,7 @@ TEST(ArenaView, MarksWallsCutOffFloorStartsAndCellLines) {
 
 TEST(ArenaView, ASmallerBackgroundLeavesBlackBeyondIt) {
   const plat::Picture view =
-      composeArenaView(plat::Picture::filled(100, 50, Grey), {}, game::checkLevel({}));
+      composeArenaView(plat::Picture::filled(100, 50, Grey), {}, levels::checkLevel({}));
   EXPECT_EQ(view.at(50, 30), Grey);
   EXPECT_EQ(view.at(150, 30), plat::Black);
   EXPECT_EQ(view.at(50, 60), plat::Black);

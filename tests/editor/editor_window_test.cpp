@@ -13,11 +13,11 @@
 
 #include "common/bmp_encoder.h"
 #include "editor/level_picture.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/grid_text.h"
-#include "game/levels/level_discovery.h"
 #include "level_art/level_painter.h"
 #include "level_art/level_palettes.h"
+#include "levels/grid_file.h"
+#include "levels/grid_text.h"
+#include "levels/level_discovery.h"
 #include "tests/support/disk_failures.h"
 #include "tests/support/fake_window_system.h"
 #include "tests/support/temp_folder.h"
@@ -26,8 +26,8 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using game::GridCell;
-using game::LevelGrid;
+using levels::GridCell;
+using levels::LevelGrid;
 using plat::PointerAction;
 using plat::PointerButton;
 
@@ -39,9 +39,7 @@ std::string contentOf(const fs::path& path) {
 }
 
 LevelGrid gameReads(const fs::path& path) {
-  game::WallMap walls{};
-  game::readWallGrid(path.string(), walls);
-  return game::levelGridOf(walls);
+  return levels::plainWalls(levels::readGridFile(path.string()));
 }
 
 std::string paintedFile(const LevelGrid& grid, std::size_t palette) {
@@ -195,7 +193,7 @@ TEST_F(EditorWindowTest, SaveAsWritesAPairTheGameReadsWithTheLevelsOwnPicture) {
   EXPECT_EQ(editor().levelName(), "my-arena");
   EXPECT_FALSE(editor().modified());
   EXPECT_EQ(editor().levelBox.items, (std::vector<std::string>{"arena", "maze", "my-arena"}));
-  EXPECT_EQ(game::gridText(editor().grid()), contentOf(file("my-arena.txt")));
+  EXPECT_EQ(levels::gridText(editor().grid()), contentOf(file("my-arena.txt")));
 }
 
 // Where the game's folder cannot be written (an installed game), a level is saved in the
@@ -224,7 +222,7 @@ TEST_F(EditorWindowTest, WhereTheGamesFolderCannotBeWrittenLevelsGoToThePlayersO
   EXPECT_FALSE(fs::exists(file("mine.txt")));
   EXPECT_EQ(contentOf(file("arena.txt")), contentOf(DefaultLevels / "arena.txt"));
   EXPECT_EQ(editor().levelBox.items, (std::vector<std::string>{"arena", "maze", "mine"}));
-  EXPECT_EQ(game::findLevels({folder.path(), ownFolder}).own, std::vector<std::string>{"MINE"})
+  EXPECT_EQ(levels::findLevels({folder.path(), ownFolder}).own, std::vector<std::string>{"MINE"})
       << "the game lists it too";
 
   // Saved again where it lives; opened again from there.
@@ -290,7 +288,7 @@ TEST_F(EditorWindowTest, NamesThatCannotNameALevelAreRefused) {
     editor().saveButton.userClick();
     EXPECT_EQ(platform.errors.shown.size(), 1u) << name;
   }
-  EXPECT_EQ(game::listFolder(folder.path()).size(), 4u);
+  EXPECT_EQ(levels::listFolder(folder.path()).size(), 4u);
   EXPECT_TRUE(editor().modified());
 }
 

@@ -10,8 +10,8 @@
 namespace editor {
 namespace {
 
-using game::GridCell;
-using game::LevelGrid;
+using levels::GridCell;
+using levels::LevelGrid;
 
 struct Stroke {
   Brush brush;
@@ -26,8 +26,8 @@ void apply(GridEditor& e, const Stroke& s) {
 
 std::vector<GridCell> wallsOf(const LevelGrid& grid) {
   std::vector<GridCell> walls;
-  for (int r = 0; r < game::ArenaRows; ++r) {
-    for (int c = 0; c < game::ArenaColumns; ++c) {
+  for (int r = 0; r < levels::ArenaRows; ++r) {
+    for (int c = 0; c < levels::ArenaColumns; ++c) {
       if (grid.wall(c, r)) walls.push_back({c, r});
     }
   }

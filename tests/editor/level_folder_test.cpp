@@ -12,16 +12,16 @@
 
 #include "common/bmp_encoder.h"
 #include "common/error.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/grid_text.h"
-#include "game/levels/level_discovery.h"
+#include "levels/grid_file.h"
+#include "levels/grid_text.h"
+#include "levels/level_discovery.h"
 #include "tests/support/disk_failures.h"
 #include "tests/support/temp_folder.h"
 
 namespace editor {
 namespace {
 
-using game::LevelGrid;
+using levels::LevelGrid;
 using testing_support::TempFolder;
 
 std::string contentOf(const std::string& path) {
@@ -37,7 +37,7 @@ std::string asText(const std::vector<std::uint8_t>& bytes) {
   return {bytes.begin(), bytes.end()};
 }
 
-LevelGrid gridWithWall(game::GridCell c) {
+LevelGrid gridWithWall(levels::GridCell c) {
   LevelGrid grid;
   grid.set(c, true);
   return grid;
@@ -45,9 +45,7 @@ LevelGrid gridWithWall(game::GridCell c) {
 
 // The grid as the game reads it.
 LevelGrid gameReads(const std::string& path) {
-  game::WallMap walls{};
-  game::readWallGrid(path, walls);
-  return game::levelGridOf(walls);
+  return levels::plainWalls(levels::readGridFile(path));
 }
 
 class LevelFolderTest : public testing::Test {
@@ -55,7 +53,7 @@ class LevelFolderTest : public testing::Test {
   void writePair(const std::string& picture, const std::string& grid, const LevelGrid& cells,
                  std::uint8_t red = 1) {
     folder.write(picture, asText(smallBmp(red)));
-    folder.write(grid, game::gridText(cells));
+    folder.write(grid, levels::gridText(cells));
   }
   TempFolder folder;
   LevelFolder levels{folder.path()};
@@ -75,7 +73,7 @@ TEST_F(LevelFolderTest, WritesOverAnExistingLevelUnderItsOwnSpelling) {
   levels.write("maze", gridWithWall({3, 3}), smallBmp(200));
   EXPECT_EQ(gameReads(folder / "maze.TXT"), gridWithWall({3, 3}));
   EXPECT_EQ(contentOf(folder / "Maze.BMP"), asText(smallBmp(200)));
-  EXPECT_EQ(game::listFolder(folder.path()).size(), 2u);
+  EXPECT_EQ(levels::listFolder(folder.path()).size(), 2u);
 }
 
 TEST_F(LevelFolderTest, NoPictureBytesLeaveThePictureAsItIs) {
@@ -96,7 +94,7 @@ TEST_F(LevelFolderTest, ReadsTheGridAndThePictureBytes) {
 
 TEST_F(LevelFolderTest, AnUnreadablePictureStillGivesTheGrid) {
   folder.write("arena.bmp", "BM not really");
-  folder.write("arena.txt", game::gridText(gridWithWall({1, 2})));
+  folder.write("arena.txt", levels::gridText(gridWithWall({1, 2})));
   const LevelFiles files = levels.read("arena");
   EXPECT_EQ(files.grid, gridWithWall({1, 2}));
   EXPECT_TRUE(files.pictureBytes.empty());
@@ -115,14 +113,14 @@ TEST_F(LevelFolderTest, AFailedSaveNeverLeavesAHalfWrittenLevel) {
   const LevelGrid oldGrid = gridWithWall({2, 2});
   const LevelGrid newGrid = gridWithWall({9, 9});
   const std::size_t pictureSize = smallBmp(0).size();
-  const std::size_t gridSize = game::gridText(newGrid).size();
+  const std::size_t gridSize = levels::gridText(newGrid).size();
   for (std::size_t limit : {std::size_t(0), pictureSize / 2, pictureSize, pictureSize + 1,
                             pictureSize + gridSize - 1}) {
     SCOPED_TRACE(limit);
     TempFolder scratch;
     LevelFolder at(scratch.path());
     scratch.write("old.bmp", asText(smallBmp(1)));
-    scratch.write("old.txt", game::gridText(oldGrid));
+    scratch.write("old.txt", levels::gridText(oldGrid));
     EXPECT_THROW(at.write("old", newGrid, smallBmp(2), testing_support::diskFullAfter(limit)),
                  common::Error);
     EXPECT_THROW(at.write("fresh", newGrid, smallBmp(2), testing_support::diskFullAfter(limit)),
@@ -131,8 +129,8 @@ TEST_F(LevelFolderTest, AFailedSaveNeverLeavesAHalfWrittenLevel) {
     EXPECT_EQ(gameReads(scratch / "old.txt"), oldGrid);
     const std::string picture = contentOf(scratch / "old.bmp");
     EXPECT_TRUE(picture == asText(smallBmp(1)) || picture == asText(smallBmp(2)));
-    EXPECT_EQ(game::discoverLevels(scratch.path()), std::vector<std::string>{"OLD"});
-    for (const std::string& name : game::listFolder(scratch.path()))
+    EXPECT_EQ(levels::discoverLevels(scratch.path()), std::vector<std::string>{"OLD"});
+    for (const std::string& name : levels::listFolder(scratch.path()))
       EXPECT_TRUE(name == "old.bmp" || name == "old.txt" || name == "fresh.bmp") << name;
   }
 }

@@ -10,8 +10,8 @@
 namespace editor {
 namespace {
 
-using game::GridCell;
-using game::LevelGrid;
+using levels::GridCell;
+using levels::LevelGrid;
 
 std::vector<std::uint8_t> paintedFile(const LevelGrid& grid, std::size_t palette) {
   const art::Image image = art::paintLevel(grid, art::LevelPalettes[palette].palette);

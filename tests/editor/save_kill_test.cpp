@@ -18,8 +18,8 @@
 #include "common/bmp_encoder.h"
 #include "common/error.h"
 #include "editor/level_folder.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/level_discovery.h"
+#include "levels/grid_file.h"
+#include "levels/level_discovery.h"
 #include "platform/picture.h"
 #include "tests/support/temp_folder.h"
 
@@ -27,7 +27,7 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using game::LevelGrid;
+using levels::LevelGrid;
 
 std::vector<std::uint8_t> picture(std::uint8_t red) {
   return common::encodeBmp24(713, 552, [red](int x, int y) {
@@ -78,22 +78,19 @@ TEST(SaveKill, AKilledSaveLeavesEveryLevelReadable) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself";
 
     // Whatever the game lists reads whole.
-    for (const std::string& level : game::discoverLevels(folder.path())) {
+    for (const std::string& level : levels::discoverLevels(folder.path())) {
       SCOPED_TRACE(level);
-      game::WallMap walls{};
-      EXPECT_NO_THROW(game::readWallGrid(game::resolveFileName(folder / level + ".txt"), walls));
-      EXPECT_NO_THROW(plat::loadBmp(game::resolveFileName(folder / level + ".bmp")));
+      EXPECT_NO_THROW(levels::readGridFile(levels::resolveFileName(folder / level + ".txt")));
+      EXPECT_NO_THROW(plat::loadBmp(levels::resolveFileName(folder / level + ".bmp")));
     }
     // The known level holds one of its versions in each file.
-    game::WallMap walls{};
-    game::readWallGrid(folder / "duel.txt", walls);
-    const LevelGrid read = game::levelGridOf(walls);
+    const LevelGrid read = levels::plainWalls(levels::readGridFile(folder / "duel.txt"));
     EXPECT_TRUE(read == grids[0] || read == grids[1]);
     const std::vector<std::uint8_t> shown = contentOf(folder / "duel.bmp");
     EXPECT_TRUE(shown == pictures[0] || shown == pictures[1]);
 
     // A kill between the steps leaves a temporary file behind: hidden, and never a level.
-    for (const std::string& name : game::listFolder(folder.path())) {
+    for (const std::string& name : levels::listFolder(folder.path())) {
       if (name.front() != '.') continue;
       ++interrupted;
       fs::remove(folder / name);

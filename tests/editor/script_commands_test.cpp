@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/grid_text.h"
 #include "level_art/level_palettes.h"
+#include "levels/grid_text.h"
 #include "platform/picture.h"
 #include "tests/support/disk_failures.h"
 #include "tests/support/temp_folder.h"
@@ -22,8 +22,8 @@ namespace editor {
 namespace {
 
 namespace fs = std::filesystem;
-using game::GridCell;
-using game::LevelGrid;
+using levels::GridCell;
+using levels::LevelGrid;
 using testing_support::TempFolder;
 
 const fs::path DefaultLevels = fs::path(ASSETS_DIR) / "single";
@@ -77,13 +77,13 @@ TEST(CheckCommand, ReportsBrokenGridsAndFilesItCannotRead) {
     std::string inOut, inErr;
   };
   const Case cases[] = {
-      {"walled-in start", game::gridText(withWalls({{1, 0}, {0, 1}})), ExitCheckFailed,
+      {"walled-in start", levels::gridText(withWalls({{1, 0}, {0, 1}})), ExitCheckFailed,
        "FAIL: the start cells are not joined by floor; 1 floor cell is cut off (the first at "
        "row 1, column 1)\n",
        ""},
-      {"start cell a wall", game::gridText(withWalls({{30, 23}})), ExitCheckFailed,
+      {"start cell a wall", levels::gridText(withWalls({{30, 23}})), ExitCheckFailed,
        "FAIL: player 2's start cell (row 24, column 31) is a wall\n", ""},
-      {"island of floor", game::gridText(withWalls({{4, 5}, {6, 5}, {5, 4}, {5, 6}})),
+      {"island of floor", levels::gridText(withWalls({{4, 5}, {6, 5}, {5, 4}, {5, 6}})),
        ExitCheckFailed,
        "ok: both start cells are free\nFAIL: 1 floor cell cannot be reached (the first at row "
        "6, column 6)\nok: 4 wall cells, 740 floor cells\n",
@@ -123,7 +123,7 @@ TEST(PaintCommand, ThePaintedWallsAreTheGridsWalls) {
   for (std::size_t palette = 0; palette < art::LevelPalettes.size(); ++palette) {
     SCOPED_TRACE(palette);
     TempFolder folder;
-    folder.write("broken.txt", game::gridText(grid));
+    folder.write("broken.txt", levels::gridText(grid));
     std::ostringstream out, err;
     ASSERT_EQ(paintGridFile(folder / "broken.txt", palette, out, err), ExitPassed) << err.str();
     const plat::Picture picture = plat::loadBmp(folder / "broken.bmp");
@@ -158,10 +158,10 @@ TEST(PaintCommand, ThePaintedWallsAreTheGridsWalls) {
 
 TEST(PaintCommand, RefusesWhatItCannotPaintAndKeepsTheOldPicture) {
   TempFolder folder;
-  folder.write("level.txt", game::gridText({}));
+  folder.write("level.txt", levels::gridText({}));
   folder.write("level.bmp", "the old picture");
   folder.write("short.txt", "0 x");
-  folder.write("level.grid", game::gridText({}));
+  folder.write("level.grid", levels::gridText({}));
   struct Case {
     const char* what;
     std::string file;

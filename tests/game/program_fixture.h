@@ -127,7 +127,7 @@ class ProgramTest : public testing::Test {
   settings::SettingsRead settings;             // the defaults unless a test gives others
   std::string settingsFile;                    // none unless a test gives one
   plat::RecordingStarter starter;              // starts the replay viewer
-  game::LevelFolders levels;                   // the working folder's levels, and no own folder
+  levels::LevelFolders levels;                 // the working folder's levels, and no own folder
   std::optional<settings::Opponent> opponent;  // the chooser's Player 2 as the settings say
   std::uint32_t computerSeed = 1;              // the computer opponent's seed in every match
 

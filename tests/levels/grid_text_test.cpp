@@ -1,13 +1,13 @@
 // The grid text the editor and the generator write, read back by the game's own reader.
-#include "game/levels/grid_text.h"
+#include "levels/grid_text.h"
 
 #include <gtest/gtest.h>
 
-#include "game/levels/grid_file.h"
-#include "game/levels/level_grid.h"
+#include "levels/grid_file.h"
+#include "levels/level_grid.h"
 #include "tests/support/temp_folder.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 TEST(GridText, TheGamesReaderTakesItBackCellForCell) {
@@ -18,24 +18,23 @@ TEST(GridText, TheGamesReaderTakesItBackCellForCell) {
     grid.set(c, true);
   testing_support::TempFolder folder;
   folder.write("level.txt", gridText(grid));
-  WallMap walls;
-  walls.fill(7);
-  readWallGrid(folder / "level.txt", walls);
-  EXPECT_EQ(levelGridOf(walls), grid);
-  // The ring stays as it was: the reader fills only the arena.
-  EXPECT_EQ(walls[std::size_t(wallIndex(-1, -1))], 7);
+  EXPECT_EQ(readGridFile(folder / "level.txt"), grid);
 }
 
-TEST(GridText, AnyNonZeroByteOfAWallMapIsAWall) {
-  WallMap walls{};
-  walls[std::size_t(wallIndex(4, 5))] = 2;
-  walls[std::size_t(wallIndex(5, 5))] = 255;
-  const LevelGrid grid = levelGridOf(walls);
+// The editor keeps walls as 1: a grid file's other wall values are written as 1.
+TEST(GridText, AnyNonZeroValueIsWrittenAsAWall) {
+  LevelGrid grid;
+  grid.cells[5][4] = 2;
+  grid.cells[5][5] = 255;
   EXPECT_TRUE(grid.wall(4, 5));
   EXPECT_TRUE(grid.wall(5, 5));
   EXPECT_FALSE(grid.wall(6, 5));
   EXPECT_EQ(gridText(grid).substr(2 * (5 * 31 + 4), 5), "1 1 0");
+  const LevelGrid plain = plainWalls(grid);
+  EXPECT_EQ(plain.value(4, 5), 1);
+  EXPECT_EQ(plain.value(5, 5), 1);
+  EXPECT_EQ(gridText(plain), gridText(grid));
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace levels

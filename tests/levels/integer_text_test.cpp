@@ -1,4 +1,4 @@
-#include "game/levels/integer_text.h"
+#include "levels/integer_text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include "common/error.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 struct IntegerCase {
@@ -58,4 +58,4 @@ TEST(StrToInt, NamesTheRefusedTextInItsError) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace levels

@@ -1,12 +1,12 @@
 // The checks of a level's grid: start cells, reach from both starts, counts.
-#include "game/levels/level_checks.h"
+#include "levels/level_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace game {
+namespace levels {
 namespace {
 
 // A grid with walls at the given cells.
@@ -104,4 +104,4 @@ TEST(LevelChecks, LinesNameWhatFailedAndWhere) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace levels

@@ -1,4 +1,4 @@
-#include "game/levels/level_discovery.h"
+#include "levels/level_discovery.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 using testing_support::TempFolder;
@@ -160,4 +160,4 @@ TEST(Discovery, TheOwnLevelFolderFollowsXdgDataHome) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace levels

@@ -21,7 +21,7 @@ DuelOffer offer() {
   o.start.generator.state = 5;
   o.picture = std::vector<std::uint8_t>(70000, 9);  // more than one part
   o.grid = {'1', ' ', '0'};
-  o.levelHash = levelHash(o.picture, o.grid);
+  o.levelHash = levels::levelHash(o.picture, o.grid);
   return o;
 }
 
@@ -54,16 +54,21 @@ class DuelSessionTest : public testing::Test {
  protected:
   DuelSessionTest() : network([this] { return now; }, {5, 5, 0, 0}, 1) {}
 
-  JoinerLevels levels(bool has) {
+  // A joiner that has the level or not, and keeps what it receives as it came.
+  JoinerLevels joinerLevels(bool has) {
     JoinerLevels l;
-    l.find = [has](const std::string& name, std::uint64_t) { return has ? name : std::string(); };
-    l.keep = [this](const std::string& name, std::uint64_t hash,
-                    const std::vector<std::uint8_t>& picture,
-                    const std::vector<std::uint8_t>& grid) {
+    l.find = [has](const std::string& name, std::uint64_t) {
+      const DuelOffer o = offer();
+      return has ? std::optional<levels::Level>(levels::levelFromBytes(name, o.picture, o.grid))
+                 : std::nullopt;
+    };
+    l.keep = [this](const std::string& name, std::uint64_t hash, std::vector<std::uint8_t> picture,
+                    std::vector<std::uint8_t> grid) {
       keptHash = hash;
       ++keeps;
-      keptOk = levelHash(picture, grid) == hash;
-      return "cache/" + name;
+      levels::Level level = levels::levelFromBytes(name, std::move(picture), std::move(grid));
+      keptOk = level.hash == hash;
+      return level;
     };
     return l;
   }
@@ -97,12 +102,14 @@ TEST_F(DuelSessionTest, AJoinerWithoutTheLevelGetsItAndBothPlay) {
   auto hostEnd = network.listen("h");
   auto joinEnd = network.connect("h");
   DuelSession host(*hostEnd, "Ana", offer());
-  DuelSession join(*joinEnd, "Bo", levels(false));
+  DuelSession join(*joinEnd, "Bo", joinerLevels(false));
   run(2000, &host, &join);
   ASSERT_EQ(host.phase(), DuelPhase::Playing);
   ASSERT_EQ(join.phase(), DuelPhase::Playing);
   EXPECT_EQ(join.levelName(), "ARENA");
-  EXPECT_EQ(join.levelPath(), "cache/ARENA");
+  ASSERT_TRUE(join.joinerLevel());
+  EXPECT_EQ(join.joinerLevel()->name, "ARENA");
+  EXPECT_EQ(join.joinerLevel()->hash, offer().levelHash);
   EXPECT_EQ(keptHash, offer().levelHash);
   EXPECT_TRUE(keptOk);
   EXPECT_EQ(join.maxKills(), 3);
@@ -117,7 +124,7 @@ TEST_F(DuelSessionTest, EscapeOnEitherSideEndsTheMatchOnBothSayingWhoLeft) {
   auto hostEnd = network.listen("h");
   auto joinEnd = network.connect("h");
   DuelSession host(*hostEnd, "Ana", offer());
-  DuelSession join(*joinEnd, "Bo", levels(true));
+  DuelSession join(*joinEnd, "Bo", joinerLevels(true));
   run(1000, &host, &join);
   ASSERT_EQ(join.phase(), DuelPhase::Playing);
   join.leave();
@@ -137,7 +144,7 @@ TEST_F(DuelSessionTest, ALeaveOnAFaultyLinkLeavesBothSidesTheSameTicks) {
     auto hostEnd = faulty.listen("h");
     auto joinEnd = faulty.connect("h");
     DuelSession host(*hostEnd, "Ana", offer());
-    DuelSession join(*joinEnd, "Bo", levels(true));
+    DuelSession join(*joinEnd, "Bo", joinerLevels(true));
     int ticks[2] = {0, 0};
     std::uint64_t last[2] = {0, 0};
     DuelSession* sides[2] = {&host, &join};
@@ -171,7 +178,7 @@ TEST_F(DuelSessionTest, SilenceFirstWaitsThenEnds) {
   auto hostEnd = network.listen("h");
   auto joinEnd = network.connect("h");
   DuelSession host(*hostEnd, "Ana", offer());
-  auto join = std::make_unique<DuelSession>(*joinEnd, "Bo", levels(true));
+  auto join = std::make_unique<DuelSession>(*joinEnd, "Bo", joinerLevels(true));
   run(1000, &host, join.get());
   ASSERT_EQ(host.phase(), DuelPhase::Playing);
   join.reset();
@@ -190,12 +197,12 @@ TEST_F(DuelSessionTest, AFullHostAndNoHostEachEndWithAMessage) {
   auto hostEnd = network.listen("h");
   auto firstEnd = network.connect("h");
   DuelSession host(*hostEnd, "Ana", offer());
-  DuelSession first(*firstEnd, "Bo", levels(true));
+  DuelSession first(*firstEnd, "Bo", joinerLevels(true));
   run(1000, &host, &first);
   auto secondEnd = network.connect("h");
-  DuelSession second(*secondEnd, "Cy", levels(true));
+  DuelSession second(*secondEnd, "Cy", joinerLevels(true));
   auto nowhereEnd = network.connect("nobody");
-  DuelSession nowhere(*nowhereEnd, "Di", levels(true));
+  DuelSession nowhere(*nowhereEnd, "Di", joinerLevels(true));
   for (; now < 2000; ++now) {
     if (now % 10) continue;
     for (DuelSession* s : {&host, &first, &second, &nowhere})
@@ -241,7 +248,7 @@ TEST_F(DuelSessionTest, ALevelThatArrivesDamagedIsRefusedOnBothSides) {
   DuelOffer lying = offer();
   lying.levelHash ^= 1;
   DuelSession host(*hostEnd, "Ana", lying);
-  DuelSession join(*joinEnd, "Bo", levels(false));
+  DuelSession join(*joinEnd, "Bo", joinerLevels(false));
   run(2000, &host, &join);
   EXPECT_EQ(join.phase(), DuelPhase::Ended);
   EXPECT_EQ(join.message(), "The host's level arrived damaged.");
@@ -310,7 +317,7 @@ TEST_F(DuelSessionTest, AStrangerBeforeTheMatchLeavesTheHostHosting) {
     EXPECT_EQ(host.phase(), DuelPhase::WaitingForPlayer) << c.what;
     EXPECT_EQ(host.message().find("no."), std::string::npos) << c.what << ": " << host.message();
     auto joinEnd = network.connect(c.what);
-    DuelSession join(*joinEnd, "Bo", levels(true));
+    DuelSession join(*joinEnd, "Bo", joinerLevels(true));
     run(now + 500, &host, &join, bad.get());
     EXPECT_EQ(host.phase(), DuelPhase::Playing) << c.what;
     EXPECT_EQ(join.phase(), DuelPhase::Playing) << c.what;
@@ -348,7 +355,7 @@ TEST_F(DuelSessionTest, AJoinerTakesOneWelcomeAndKeepsOneLevel) {
   auto badEnd = network.listen("h");
   ScriptedPeer bad(std::move(badEnd));
   auto joinEnd = network.connect("h");
-  DuelSession join(*joinEnd, "Bo", levels(false));
+  DuelSession join(*joinEnd, "Bo", joinerLevels(false));
   run(100, nullptr, &join, &bad);
   ASSERT_EQ(bad.count<HelloMessage>(), 1);
   // Each level follows on the bytes of the one before, as parts that were never reset would.
@@ -362,8 +369,8 @@ TEST_F(DuelSessionTest, AJoinerTakesOneWelcomeAndKeepsOneLevel) {
     const std::vector<std::uint8_t> more[2] = {std::vector<std::uint8_t>(1000, std::uint8_t(round)),
                                                {'1', ' ', '0'}};
     for (int f = 0; f < 2; ++f) files[f].insert(files[f].end(), more[f].begin(), more[f].end());
-    bad.send(WelcomeMessage{"Ana", "L" + std::to_string(round), levelHash(files[0], files[1]), 3,
-                            startBytes.bytes});
+    bad.send(WelcomeMessage{"Ana", "L" + std::to_string(round),
+                            levels::levelHash(files[0], files[1]), 3, startBytes.bytes});
     for (std::uint8_t f = 0; f < 2; ++f) {
       const auto offset = std::uint32_t(files[f].size() - more[f].size());
       bad.send(LevelPartMessage{f, offset, std::uint32_t(files[f].size()), more[f]});
@@ -384,7 +391,7 @@ class UnansweredEndpoint final : public Endpoint {
 // A joiner waits for each step of its host a few seconds at most, and says what went wrong.
 TEST_F(DuelSessionTest, AJoinerGivesUpOnASilentHostInTime) {
   UnansweredEndpoint nobody;
-  DuelSession unanswered(nobody, "Bo", levels(true));
+  DuelSession unanswered(nobody, "Bo", joinerLevels(true));
   run(ConnectingAtMostMs + 20, nullptr, &unanswered);
   EXPECT_EQ(unanswered.phase(), DuelPhase::Ended);
   EXPECT_EQ(unanswered.message(),
@@ -406,7 +413,7 @@ TEST_F(DuelSessionTest, AJoinerGivesUpOnASilentHostInTime) {
   for (const Case& c : cases) {
     ScriptedPeer bad(network.listen(c.what));
     auto joinEnd = network.connect(c.what);
-    DuelSession join(*joinEnd, "Bo", levels(false));
+    DuelSession join(*joinEnd, "Bo", joinerLevels(false));
     const std::int64_t begin = now;
     run(now + 100, nullptr, &join, &bad);
     if (c.sendsWelcome) bad.send(WelcomeMessage{"Ana", "L", 1, 3, startBytes.bytes});

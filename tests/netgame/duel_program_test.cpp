@@ -16,7 +16,6 @@
 #include "game/net/machine_addresses.h"
 #include "game/net/simulated_network.h"
 #include "game/netgame/duel_program.h"
-#include "game/netgame/level_cache.h"
 #include "game/replay/replay_check.h"
 #include "game/rules/rules.h"
 #include "platform/picture.h"
@@ -105,7 +104,7 @@ class DuelProgramTest : public testing::Test {
       };
       settings.onPublic = [&side](const std::string& line) { side.publicLines.push_back(line); };
     }
-    settings.levels = levelCache({ownLevels, ""}, folder / "cache");
+    settings.levels = joinerLevels({{ownLevels, ""}, folder / "cache"});
     settings.playerName = name;
     settings.program.replays.folder = replays;
     settings.onEnded = [&side](const std::string& why) { side.ended.push_back(why); };
@@ -175,7 +174,8 @@ TEST_F(DuelProgramTest, JoinerReceivesTheLevelAndBothPlayOneMatch) {
   // The joiner sees the host's choice, plays on the level it received, keeps it in its cache.
   EXPECT_EQ(joiner.program->program().chooser().levelBox.text, "ARENA");
   EXPECT_EQ(joiner.program->program().chooser().maxKillsBox.text, "3");
-  EXPECT_EQ(joiner.program->session()->levelPath().rfind(folder / "cache/", 0), 0u);
+  ASSERT_TRUE(joiner.program->session()->joinerLevel());
+  EXPECT_EQ(joiner.program->session()->joinerLevel()->path.rfind(folder / "cache/", 0), 0u);
   for (Side* side : {&host, &joiner}) {
     EXPECT_FALSE(side->chooser().visible());
     EXPECT_TRUE(side->gameWindow().visible());

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_hash.h"
 #include "game/net/duel_session.h"
 #include "game/net/net_match.h"
 #include "game/net/simulated_network.h"
 #include "game/replay/match_bytes.h"
 #include "game/replay/replay_reader.h"
 #include "game/replay/resimulation.h"
+#include "levels/level.h"
 #include "tests/game/program_fixture.h"
 
 namespace testing_game {
@@ -172,13 +172,16 @@ std::array<SideLog, 2> playDuel(const game::MatchState& start,
   offer.start = start;
   offer.picture = {1, 2, 3};
   offer.grid = {'0'};
-  offer.levelHash = game::levelHash(offer.picture, offer.grid);
-  game::JoinerLevels levels;
-  levels.find = [](const std::string&, std::uint64_t) { return std::string("LVL"); };
+  const levels::Level level = levels::levelFromBytes("LVL", offer.picture, offer.grid);
+  offer.levelHash = level.hash;
+  game::JoinerLevels joinerLevels;
+  joinerLevels.find = [level](const std::string&, std::uint64_t) {
+    return std::optional<levels::Level>(level);
+  };
   auto hostEnd = network.listen("host");
   game::DuelSession host(*hostEnd, "Host", offer);
   auto joinerEnd = network.connect("host");
-  game::DuelSession joiner(*joinerEnd, "Joiner", levels);
+  game::DuelSession joiner(*joinerEnd, "Joiner", joinerLevels);
 
   std::array<SideLog, 2> logs;
   std::array<game::DuelSession*, 2> sides = {&host, &joiner};

@@ -7,9 +7,9 @@
 #include "blood_painter.h"
 #include "bmp_writer.h"
 #include "common/file_bytes.h"
-#include "game/levels/grid_text.h"
 #include "level_art/level_painter.h"
 #include "level_catalogue.h"
+#include "levels/grid_text.h"
 #include "menu_backdrop.h"
 #include "sound_effects.h"
 #include "tune.h"
@@ -32,7 +32,7 @@ void writeLevels(const fs::path& single) {
     const std::string problem = fairnessProblem(level.grid);
     if (!problem.empty()) throw std::runtime_error("level " + level.name + ": " + problem);
     common::writeFileAtomically((single / (level.name + ".txt")).string(),
-                                game::gridText(level.grid));
+                                levels::gridText(level.grid));
     writeBmp(art::paintLevel(level.grid, level.palette), (single / (level.name + ".bmp")).string());
   }
 }

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/levels/level_checks.h"
+#include "levels/level_checks.h"
 
 namespace assetgen {
 
@@ -28,7 +28,7 @@ WallGrid gridFromTopHalf(const std::array<std::string_view, ArenaRows / 2>& rows
 }
 
 std::string fairnessProblem(const WallGrid& grid) {
-  for (const game::CheckLine& line : game::describeChecks(game::checkLevel(grid))) {
+  for (const levels::CheckLine& line : levels::describeChecks(levels::checkLevel(grid))) {
     if (!line.passed) return line.text;
   }
   return {};

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 
 namespace assetgen {
 
-using game::ArenaColumns;
-using game::ArenaRows;
-using game::CellSize;
-using WallGrid = game::LevelGrid;
+using levels::ArenaColumns;
+using levels::ArenaRows;
+using levels::CellSize;
+using WallGrid = levels::LevelGrid;
 
 // Builds a grid from its top twelve rows ('#' wall, '.' floor); the bottom twelve are the top
 // turned half a turn, so both players' corners see the same arena. Throws

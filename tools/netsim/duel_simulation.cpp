@@ -120,19 +120,22 @@ class MatchRun {
     offer.start.generator.state = seed_;
     offer.picture = std::vector<std::uint8_t>(20000 + random_() % 5000, std::uint8_t(seed_));
     offer.grid = {'0', ' ', '1'};
-    offer.levelHash = game::levelHash(offer.picture, offer.grid);
+    const levels::Level level = levels::levelFromBytes("SIM", offer.picture, offer.grid);
+    offer.levelHash = level.hash;
     const bool joinerHasLevel = random_() % 2 == 0;
-    game::JoinerLevels levels;
-    levels.find = [joinerHasLevel](const std::string&, std::uint64_t) {
-      return joinerHasLevel ? std::string("SIM") : std::string();
+    game::JoinerLevels joiner;
+    joiner.find = [joinerHasLevel, level](const std::string&, std::uint64_t) {
+      return joinerHasLevel ? std::optional<levels::Level>(level) : std::nullopt;
     };
-    levels.keep = [](const std::string& name, std::uint64_t, const std::vector<std::uint8_t>&,
-                     const std::vector<std::uint8_t>&) { return "cache/" + name; };
+    joiner.keep = [](const std::string& name, std::uint64_t, std::vector<std::uint8_t> picture,
+                     std::vector<std::uint8_t> grid) {
+      return levels::levelFromBytes(name, std::move(picture), std::move(grid));
+    };
 
     sides_[0].endpoint = network_.listen("host");
     sides_[0].session.emplace(*sides_[0].endpoint, "Host", offer);
     sides_[1].endpoint = network_.connect("host");
-    sides_[1].session.emplace(*sides_[1].endpoint, "Joiner", levels);
+    sides_[1].session.emplace(*sides_[1].endpoint, "Joiner", joiner);
     for (Side& side : sides_) hookRecording(side);
 
     const std::int64_t limit = std::int64_t(settings_.matchSeconds) * 1000 + 10000;

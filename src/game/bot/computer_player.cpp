@@ -26,7 +26,7 @@ GridCell stepped(GridCell c, std::uint8_t facing) {
 }
 
 GridCell homeCell(int player) {
-  return player == 1 ? Player1StartCell : Player2StartCell;
+  return player == 1 ? levels::Player1StartCell : levels::Player2StartCell;
 }
 
 std::size_t indexOf(GridCell c) {

@@ -6,9 +6,11 @@
 #include <cstdint>
 
 #include "game/bot/computer_view.h"
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 
 namespace game {
+
+using levels::GridCell;
 
 class FigureTracker {
  public:

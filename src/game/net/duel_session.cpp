@@ -343,8 +343,8 @@ void DuelSession::joinerReceived(const Message& message) {
     maxKills_ = welcome->maxKills;
     start_ = *start;
     offer_.levelHash = welcome->levelHash;
-    levelPath_ = levels_.find ? levels_.find(levelName_, welcome->levelHash) : std::string();
-    if (levelPath_.empty()) {
+    level_ = levels_.find ? levels_.find(levelName_, welcome->levelHash) : std::nullopt;
+    if (!level_) {
       phase_ = DuelPhase::FetchingLevel;
       parts_[0].clear();
       parts_[1].clear();
@@ -380,13 +380,13 @@ void DuelSession::levelPart(const LevelPartMessage& part) {
   awaitWithin(HandshakeStepMs);
   if (part.file != 1 || file.size() != part.total) return;
   // The grid comes last: the level is whole.
-  if (levelHash(parts_[0], parts_[1]) != offer_.levelHash) {
+  if (levels::levelHash(parts_[0], parts_[1]) != offer_.levelHash) {
     send(*peer_, RefusedMessage{"its level arrived damaged"}, Delivery::Reliable);
     end("The host's level arrived damaged.");
     return;
   }
   try {
-    levelPath_ = levels_.keep(levelName_, offer_.levelHash, parts_[0], parts_[1]);
+    level_ = levels_.keep(levelName_, offer_.levelHash, std::move(parts_[0]), std::move(parts_[1]));
   } catch (const common::Error& e) {
     send(*peer_, RefusedMessage{"its level could not be kept"}, Delivery::Reliable);
     end(std::string("The host's level could not be kept: ") + e.what());
@@ -399,10 +399,7 @@ void DuelSession::levelPart(const LevelPartMessage& part) {
 }
 
 void DuelSession::startMatch(std::int64_t now) {
-  if (host_) {
-    levelPath_ = offer_.levelName;
-    send(*peer_, StartMessage{}, Delivery::Reliable);
-  }
+  if (host_) send(*peer_, StartMessage{}, Delivery::Reliable);
   phase_ = DuelPhase::Playing;
   lastHeard_ = now;
   theirTickAt_ = now;

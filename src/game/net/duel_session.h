@@ -12,11 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_hash.h"
 #include "game/net/endpoint.h"
 #include "game/net/net_match.h"
 #include "game/net/protocol.h"
 #include "game/net/rollback.h"
+#include "levels/level.h"
+#include "levels/level_hash.h"
 
 namespace game {
 
@@ -51,13 +52,11 @@ struct DuelOffer {
 
 // A joiner's levels: the ones it has, and a place for those it receives.
 struct JoinerLevels {
-  // Where the level of this name and hash is (its files without ".bmp" and ".txt"), "" when
-  // this side has no such level.
-  std::function<std::string(const std::string& name, std::uint64_t hash)> find;
-  // Keeps a received level and tells where; throws common::Error when it cannot.
-  std::function<std::string(const std::string& name, std::uint64_t hash,
-                            const std::vector<std::uint8_t>& picture,
-                            const std::vector<std::uint8_t>& grid)>
+  // The level of this name and hash, read; nothing when this side has no such level.
+  std::function<std::optional<levels::Level>(const std::string& name, std::uint64_t hash)> find;
+  // Keeps a received level and gives it; throws common::Error when it cannot.
+  std::function<levels::Level(const std::string& name, std::uint64_t hash,
+                              std::vector<std::uint8_t> picture, std::vector<std::uint8_t> grid)>
       keep;
 };
 
@@ -100,10 +99,10 @@ class DuelSession {
   // Where the other side is, as the endpoint tells ("" when it cannot).
   std::string otherAddress() const { return peer_ ? endpoint_.addressOf(*peer_) : std::string(); }
 
-  // Known once the handshake is done: the level (its name, and where its files are on this
-  // side: a host's own, a joiner's own or received ones) and the kills that win.
+  // Known once the handshake is done: the level's name and the kills that win; a joiner's
+  // level too (its own or the one received; a host's is the one it offered).
   const std::string& levelName() const { return levelName_; }
-  const std::string& levelPath() const { return levelPath_; }
+  const std::optional<levels::Level>& joinerLevel() const { return level_; }
   std::int16_t maxKills() const { return maxKills_; }
   // The match as it starts (for the replay's header).
   const NetMatch& startMatch() const { return start_; }
@@ -169,7 +168,7 @@ class DuelSession {
   DuelOffer offer_;
   JoinerLevels levels_;
   std::string levelName_;
-  std::string levelPath_;
+  std::optional<levels::Level> level_;
   std::int16_t maxKills_ = 1;
   NetMatch start_;
   std::vector<std::uint8_t> parts_[2];  // a joiner's level files as they arrive

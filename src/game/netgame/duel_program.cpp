@@ -8,13 +8,12 @@
 
 #include "common/error.h"
 #include "common/file_bytes.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/integer_text.h"
-#include "game/levels/level_discovery.h"
 #include "game/net/invitation.h"
 #include "game/net/machine_addresses.h"
 #include "game/net/udp_endpoint.h"
 #include "game/replay/match_bytes.h"
+#include "game/rules/level_walls.h"
+#include "levels/integer_text.h"
 
 namespace game {
 namespace {
@@ -34,7 +33,7 @@ ProgramSetup withDuelControls(ProgramSetup setup) {
 }
 
 std::uint16_t portOf(const std::string& text) {
-  const int port = strToInt(text);
+  const int port = levels::strToInt(text);
   if (port < 0 || port > 65535 || text.empty())
     throw common::Error("'" + text + "' is no port: give a number from 1 to 65535.");
   return std::uint16_t(port);
@@ -53,6 +52,18 @@ DuelNetwork udpNetwork() {
     return connectUdp(host, port);
   };
   return network;
+}
+
+JoinerLevels joinerLevels(levels::LevelCache cache) {
+  JoinerLevels joiner;
+  joiner.find = [cache](const std::string& name, std::uint64_t hash) {
+    return cache.find(name, hash);
+  };
+  joiner.keep = [cache](const std::string& name, std::uint64_t hash,
+                        std::vector<std::uint8_t> picture, std::vector<std::uint8_t> grid) {
+    return cache.keep(name, hash, std::move(picture), std::move(grid));
+  };
+  return joiner;
 }
 
 std::string defaultPlayerName() {
@@ -117,20 +128,17 @@ std::string DuelProgram::replayFile() const {
   return recording_ ? recording_->file() : std::string();
 }
 
-DuelOffer DuelProgram::offer(const std::string& level, std::int16_t maxKills) {
+DuelOffer DuelProgram::offer(const levels::Level& level, std::int16_t maxKills) {
   DuelOffer o;
-  o.levelName = level;
+  o.levelName = level.name;
   o.maxKills = maxKills;
-  const std::string path = levelPath(program_.levels(), level);
-  const std::string grid = resolveFileName(path + ".txt");
   o.start = program_.state();
-  o.start.levelName = level;
+  o.start.levelName = level.name;
   o.start.maxKills = maxKills;
-  // The same check as a local Start: a grid that cannot be read whole is refused here.
-  readWallGrid(grid, o.start.wallMap);
-  o.picture = common::readFileBytes(resolveFileName(path + ".bmp"));
-  o.grid = common::readFileBytes(grid);
-  o.levelHash = levelHash(o.picture, o.grid);
+  placeLevelWalls(o.start.wallMap, level.grid);
+  o.picture = level.picture;
+  o.grid = level.gridText;
+  o.levelHash = level.hash;
   return o;
 }
 
@@ -140,7 +148,9 @@ void DuelProgram::host() {
   if (chooser.levelBox.text == ChooseALevel) throw common::Error("Choose a level to host.");
   const std::int16_t maxKills = chooser.maxKills();
   const std::uint16_t port = portOf(controls_.portBox.text);
-  DuelOffer o = offer(chooser.levelBox.text, maxKills);
+  // Read as a local Start reads it: a level whose grid cannot be read whole is refused here.
+  levels::Level level = levels::loadLevel(program_.levels(), chooser.levelBox.text);
+  DuelOffer o = offer(level, maxKills);
   std::uint16_t listening = port;
   std::unique_ptr<Endpoint> endpoint = settings_.network.listen(port, listening);
   controls_.portBox.text = std::to_string(listening);
@@ -155,6 +165,7 @@ void DuelProgram::host() {
   hostPort_ = listening;
   endpoint_ = std::move(endpoint);
   session_.emplace(*endpoint_, controls_.nameBox.text, std::move(o));
+  hostLevel_ = std::move(level);
   announce(chooser.levelBox.text, maxKills);
   if (settings_.portMapping) {
     portMapping_ = settings_.portMapping(listening, program_.loop().clock().now());
@@ -343,11 +354,11 @@ void DuelProgram::serviceBeforeMatch() {
 void DuelProgram::startMatch() {
   const NetMatch& start = session_->startMatch();
   program_.state() = start.match;
-  const std::string picture = resolveFileName(matchLevelPath() + ".bmp");
+  const levels::Level& level = matchLevel();
   GameWindow& window = program_.gameWindow();
   bool started = false;
   try {
-    started = window.startDriven(picture, {[this] { matchFrame(); }, [this] { leaveMatch(); }});
+    started = window.startDriven(level, {[this] { matchFrame(); }, [this] { leaveMatch(); }});
   } catch (const common::Error& e) {
     session_->leave();
     endpoint_->service();
@@ -371,14 +382,12 @@ void DuelProgram::startMatch() {
   // The game is taken: no more announcements; the router's forward stays for the match.
   lanAnnouncer_.reset();
   say("Playing " + session_->levelName() + " against " + session_->otherName() + ".");
-  if (recording_) recording_->matchStarted(start.match, matchLevelPath());
+  if (recording_) recording_->matchStarted(start.match, level.hash);
 }
 
-// The host's level is one of its own, built in or the player's; a joiner's is where it found or
-// kept it.
-std::string DuelProgram::matchLevelPath() const {
-  return session_->isHost() ? levelPath(program_.levels(), session_->levelName())
-                            : session_->levelPath();
+// The host's level is the one it offered; a joiner's the one it found or kept.
+const levels::Level& DuelProgram::matchLevel() const {
+  return session_->isHost() ? hostLevel_ : *session_->joinerLevel();
 }
 
 void DuelProgram::matchFrame() {

@@ -19,6 +19,8 @@
 #include "game/netgame/duel_chooser.h"
 #include "game/netgame/duel_frame_lines.h"
 #include "game/program/skarna_program.h"
+#include "levels/level.h"
+#include "levels/level_cache.h"
 
 namespace game {
 
@@ -30,6 +32,9 @@ struct DuelNetwork {
   std::function<std::unique_ptr<Endpoint>(const std::string& host, std::uint16_t port)> connect;
 };
 DuelNetwork udpNetwork();
+
+// A joiner's levels as `cache` finds and keeps them.
+JoinerLevels joinerLevels(levels::LevelCache cache);
 
 struct DuelProgramSettings {
   DuelNetwork network;
@@ -99,7 +104,7 @@ class DuelProgram {
   void serviceRouter();
   std::string hostingText() const;
   void startMatch();
-  std::string matchLevelPath() const;
+  const levels::Level& matchLevel() const;
   void matchFrame();
   void drawNewestTick();
   void showWaiting();
@@ -110,7 +115,7 @@ class DuelProgram {
   void writeDump(const NetMatch& match);
   void stop(std::string message, bool box);
   void say(const std::string& message);
-  DuelOffer offer(const std::string& level, std::int16_t maxKills);
+  DuelOffer offer(const levels::Level& level, std::int16_t maxKills);
   void announce(const std::string& level, std::int16_t maxKills);
 
   plat::WindowSystem& windows_;
@@ -121,6 +126,7 @@ class DuelProgram {
   plat::TimerId serviceTimer_;
   std::unique_ptr<Endpoint> endpoint_;
   std::optional<DuelSession> session_;
+  levels::Level hostLevel_;  // the level this side offers while it hosts
   DuelPhase shownPhase_ = DuelPhase::Ended;
   // A joiner's own level and kills in the chooser, given back when the session ends.
   std::optional<std::pair<std::string, std::string>> ownLevel_;

@@ -13,16 +13,16 @@
 #include <memory>
 
 #include "common/error.h"
-#include "game/levels/level_discovery.h"
 #include "game/net/background_jobs.h"
 #include "game/net/router.h"
 #include "game/net/udp_endpoint.h"
 #include "game/netgame/duel_program.h"
 #include "game/netgame/find_command.h"
-#include "game/netgame/level_cache.h"
 #include "game/program/command_line.h"
 #include "game/program/computer_seat.h"
 #include "game/program/replay_commands.h"
+#include "levels/level_cache.h"
+#include "levels/level_discovery.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/music.h"
@@ -36,10 +36,10 @@ namespace {
 
 // Installed, the network game plays the levels of single/ beside it, those made after the
 // install too; its own folder holds them where there is no single/.
-game::LevelFolders networkLevelFolders() {
+levels::LevelFolders networkLevelFolders() {
   struct stat info {};
   const bool installed = ::stat("../single", &info) == 0 && S_ISDIR(info.st_mode);
-  return {installed ? "../single" : ".", game::ownLevelFolder()};
+  return {installed ? "../single" : ".", levels::ownLevelFolder()};
 }
 
 // The command line's flow, as the chooser's buttons would start it.
@@ -73,7 +73,7 @@ int play(const game::CommandLine& command) {
     game::DuelProgramSettings settings;
     settings.network = game::udpNetwork();
     settings.program.levels = networkLevelFolders();
-    settings.levels = game::levelCache(settings.program.levels, game::levelCacheFolder());
+    settings.levels = game::joinerLevels({settings.program.levels, levels::levelCacheFolder()});
     settings.playerName = command.name.empty() ? game::defaultPlayerName() : command.name;
     settings.netStats = command.netStats;
     auto starter = plat::makeWatchingStarter();

@@ -3,11 +3,11 @@
 #include "common/error.h"
 #include "game/frame/hud.h"
 #include "game/frame/tick_frame.h"
-#include "game/levels/grid_file.h"
-#include "game/levels/level_discovery.h"
 #include "game/program/game_controls.h"
+#include "game/rules/level_walls.h"
 #include "game/rules/rules.h"
 #include "game/rules/tick.h"
+#include "platform/picture.h"
 
 namespace game {
 namespace {
@@ -73,8 +73,9 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   notices_ = {};
   state_.maxKills = maxKills;
   state_.levelName = levelName;
-  images_.background.load(BackgroundItem,
-                          resolveFileName(levelPath(levels_, state_.levelName) + ".bmp"));
+  levels::Level level = levels::readLevelPicture(levels_, levelName);
+  showPicture(level);
+  level_ = std::move(level);
   state_.levelPending = true;
   seat_.matchStarted();
   sounds_.matchStarted();
@@ -84,7 +85,7 @@ void GameWindow::startLevel(const std::string& levelName, std::int16_t maxKills)
   // The grid is read here, not by a later poll: no tick of the match ever runs on another
   // level's walls.
   if (initializeDisplay() && loadPendingLevel() && recording_)
-    recording_->matchStarted(state_, levelPath(levels_, state_.levelName));
+    recording_->matchStarted(state_, level_.hash);
 }
 
 bool GameWindow::initializeDisplay() {
@@ -104,12 +105,13 @@ bool GameWindow::initializeDisplay() {
 bool GameWindow::loadPendingLevel() {
   state_.levelPending = false;
   try {
-    readWallGrid(resolveFileName(levelPath(levels_, state_.levelName) + ".txt"), state_.wallMap);
+    levels::readLevelGrid(level_);
   } catch (const common::Error& e) {
     leaveMatch();
     report_(e.what());
     return false;
   }
+  placeLevelWalls(state_.wallMap, level_.grid);
   applyHudTextStyle(display_.canvas());
   display_.canvas().release();
   return true;
@@ -121,8 +123,13 @@ void GameWindow::displayInitialized() {
   window_->setCursorHidden(true);
 }
 
-bool GameWindow::startDriven(const std::string& picturePath, Driver driver) {
-  images_.background.load(BackgroundItem, picturePath);
+void GameWindow::showPicture(const levels::Level& level) {
+  images_.background.setPicture(BackgroundItem,
+                                plat::decodeBmp(level.picture.data(), level.picture.size()));
+}
+
+bool GameWindow::startDriven(const levels::Level& level, Driver driver) {
+  showPicture(level);
   driver_ = std::move(driver);
   sounds_.matchStarted();
   links_.hideChooser();

@@ -10,13 +10,14 @@
 
 #include "game/frame/floor_picture.h"
 #include "game/frame/game_images.h"
-#include "game/levels/level_discovery.h"
 #include "game/program/computer_seat.h"
 #include "game/program/match_recording.h"
 #include "game/program/match_sounds.h"
 #include "game/rules/match_state.h"
 #include "game/rules/notice_clock.h"
 #include "game/rules/tick_outcome.h"
+#include "levels/level.h"
+#include "levels/level_discovery.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
 #include "platform/input.h"
@@ -54,10 +55,11 @@ class GameWindow {
   GameWindow(const GameWindow&) = delete;
   GameWindow& operator=(const GameWindow&) = delete;
 
-  // Start: keeps the level and the kills that win, loads the level's picture, hides the chooser
-  // and begins the match on the level's grid. A picture that cannot be read throws common::Error;
-  // the level and the kills are kept all the same and the chooser stays up. A display or a grid
-  // that fails is reported and the chooser comes back before any tick of the match has run.
+  // Start: keeps the level and the kills that win, reads the level's picture and shows it, hides
+  // the chooser and begins the match on the level's grid, read once the display is up. A picture
+  // that cannot be read throws common::Error; the level and the kills are kept all the same and
+  // the chooser stays up. A display or a grid that fails is reported and the chooser comes back
+  // before any tick of the match has run.
   void startLevel(const std::string& levelName, std::int16_t maxKills);
   // The program's end: the frame tick stops and the display is let go.
   void shutDown();
@@ -68,10 +70,10 @@ class GameWindow {
     std::function<void()> frame;
     std::function<void()> escape;
   };
-  // Shows the arena over the picture at `picturePath` and hands the frames to `driver` until
-  // endDriven(). A picture that cannot be read throws common::Error and changes nothing; a display
-  // that fails is reported, the chooser comes back and the answer is false.
-  bool startDriven(const std::string& picturePath, Driver driver);
+  // Shows the arena over the level's picture and hands the frames to `driver` until endDriven().
+  // A picture that is no bitmap throws common::Error and changes nothing; a display that fails
+  // is reported, the chooser comes back and the answer is false.
+  bool startDriven(const levels::Level& level, Driver driver);
   // Back to the chooser; the program's match state is the caller's to set.
   void endDriven();
   bool driven() const { return static_cast<bool>(driver_.frame); }
@@ -92,7 +94,7 @@ class GameWindow {
   // Who plays player 2 in the matches started here: a person or the computer.
   ComputerSeat& seat() { return seat_; }
   // Where Start finds a level's files.
-  void setLevelFolders(LevelFolders folders) { levels_ = std::move(folders); }
+  void setLevelFolders(levels::LevelFolders folders) { levels_ = std::move(folders); }
   // The players' keys and controllers, the volumes and the screen from now on.
   void useSettings(const settings::Settings& s);
   // The Settings window's sliders, heard as they move: the music plays, an effect sounds; the
@@ -112,9 +114,11 @@ class GameWindow {
   // Start's last steps. Each returns false when it failed, after the chooser came back and the
   // failure was reported.
   bool initializeDisplay();
-  // Reads the level's grid whole (or nothing of it) and gives the head-up display its text
-  // style.
+  // Reads the level's grid whole (or nothing of it) into the match and gives the head-up display
+  // its text style.
   bool loadPendingLevel();
+  // The level's picture as the arena's background; throws common::Error when it is no bitmap.
+  void showPicture(const levels::Level& level);
   void displayInitialized();
   void frameTick();
   // One tick of the local match on the players' keys, shown.
@@ -143,7 +147,8 @@ class GameWindow {
   plat::Display display_;
   plat::Input input_;
   plat::FrameMode frameMode_;  // F11 and Alt+Enter switch it
-  LevelFolders levels_;
+  levels::LevelFolders levels_;
+  levels::Level level_;  // the level of the match started last
   NoticeClock notices_;
   MatchRecording* recording_ = nullptr;
   ComputerSeat seat_{freshSeed};

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/error.h"
-#include "game/levels/integer_text.h"
-#include "game/levels/level_discovery.h"
+#include "levels/integer_text.h"
+#include "levels/level_discovery.h"
 #include "platform/key_names.h"
 
 namespace game {
@@ -46,7 +46,7 @@ plat::WindowSpec chooserSpec(int height) {
 }  // namespace
 
 LevelChooser::LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop,
-                           StartLevel startLevel, const LevelFolders& folders, int height)
+                           StartLevel startLevel, const levels::LevelFolders& folders, int height)
     : loop_(loop),
       startLevel_(std::move(startLevel)),
       window_(windows.createWindow(chooserSpec(height))) {
@@ -83,8 +83,8 @@ std::string keysHint(const settings::Settings& s) {
 }
 
 // The built-in levels in name order, then the player's own in theirs.
-void LevelChooser::listLevels(const LevelFolders& folders) {
-  const FoundLevels found = findLevels(folders);
+void LevelChooser::listLevels(const levels::LevelFolders& folders) {
+  const levels::FoundLevels found = levels::findLevels(folders);
   for (const std::string& level : found.builtIn) levelBox.addItem(level);
   plat::ComboBox own;  // sorted as the box sorts, but kept after the built-in levels
   for (const std::string& level : found.own) own.addItem(level);
@@ -96,7 +96,7 @@ void LevelChooser::listLevels(const LevelFolders& folders) {
 }
 
 void LevelChooser::preselectLevel(const std::string& level) {
-  levelBox.userSetText(upperCased(level));
+  levelBox.userSetText(levels::upperCased(level));
 }
 
 void LevelChooser::levelTextChanged() {
@@ -122,7 +122,7 @@ void LevelChooser::maxKillsScrolled() {
 }
 
 std::int16_t LevelChooser::maxKills() const {
-  const auto kills = std::int16_t(strToInt(maxKillsBox.text));
+  const auto kills = std::int16_t(levels::strToInt(maxKillsBox.text));
   // No kill, or a negative target, would end a match at once or never.
   if (kills < 1)
     throw common::Error("'" + maxKillsBox.text + "' is not a valid number of kills.\n" +

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_discovery.h"
+#include "levels/level_discovery.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
 #include "platform/window.h"
@@ -39,7 +39,7 @@ class LevelChooser {
   // level named as a built-in one is left out, with a note on stderr). A taller window leaves
   // room below the controls for a program's own (the network game's).
   LevelChooser(plat::WindowSystem& windows, plat::EventLoop& loop, StartLevel startLevel,
-               const LevelFolders& folders = {}, int height = ChooserHeight);
+               const levels::LevelFolders& folders = {}, int height = ChooserHeight);
 
   plat::Window& window() { return *window_; }
   // The player's levels that built-in ones of their names hide.
@@ -71,7 +71,7 @@ class LevelChooser {
   plat::Form form;
 
  private:
-  void listLevels(const LevelFolders& folders);
+  void listLevels(const levels::LevelFolders& folders);
   void levelTextChanged();
   void maxKillsScrolled();
   void opponentPicked();

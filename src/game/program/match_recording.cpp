@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "game/levels/level_discovery.h"
-#include "game/levels/level_hash.h"
 #include "game/replay/replay_folder.h"
 
 namespace game {
@@ -13,14 +11,12 @@ MatchRecording::MatchRecording(ReplaySettings settings, plat::Clock& clock, Repo
   markIncompleteReplays(settings_.folder);
 }
 
-void MatchRecording::matchStarted(const MatchState& state, const std::string& levelPath) {
+void MatchRecording::matchStarted(const MatchState& state, std::uint64_t levelHash) {
   if (recording()) matchEnded(state, MatchEnding::ProgramEnd);
   ReplayHeader header;
   header.programVersion = SKARNA_VERSION;
   header.levelName = state.levelName;
-  header.levelHash =
-      levelFileHash(resolveFileName(levelPath + ".bmp"), resolveFileName(levelPath + ".txt"))
-          .value_or(0);
+  header.levelHash = levelHash;
   header.startTime = std::time(nullptr);
   header.maxKills = state.maxKills;
   header.start = state;

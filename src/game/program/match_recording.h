@@ -3,6 +3,7 @@
 // started when a match has started, fed by the game window tick by tick, closed when the match
 // ends. A folder that cannot be written or a full disk is reported once in the program's run;
 // the match goes on unrecorded.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -24,9 +25,9 @@ class MatchRecording {
   // Marks the replays of killed programs in the folder as incomplete.
   MatchRecording(ReplaySettings settings, plat::Clock& clock, Report report);
 
-  // The match's start state, right after Start loaded its level from `levelPath` (without
-  // ".bmp" and ".txt"); a network match's level files, a received level's too.
-  void matchStarted(const MatchState& state, const std::string& levelPath);
+  // The match's start state, right after Start read its level, whose hash names it in the
+  // replay; a network match's level, a received level's too.
+  void matchStarted(const MatchState& state, std::uint64_t levelHash);
   void tickStarting(const MatchState& state);
   void tickDrawn(ActionSet input);
   void tickUndrawn();

@@ -20,7 +20,7 @@ int verifyReplayCommand(const std::string& file) {
   return check.exitCode;
 }
 
-int viewReplayCommand(const std::string& file, const LevelFolders& levels) {
+int viewReplayCommand(const std::string& file, const levels::LevelFolders& levels) {
   game::Replay replay;
   try {
     replay = game::readReplayFile(file);

@@ -4,12 +4,12 @@
 // program's exit status.
 #include <string>
 
-#include "game/levels/level_discovery.h"
+#include "levels/level_discovery.h"
 
 namespace game {
 
 int verifyReplayCommand(const std::string& file);
 // The level's picture is looked for in `levels`.
-int viewReplayCommand(const std::string& file, const LevelFolders& levels);
+int viewReplayCommand(const std::string& file, const levels::LevelFolders& levels);
 
 }  // namespace game

@@ -6,8 +6,9 @@
 #include "common/error.h"
 #include "game/frame/hud.h"
 #include "game/frame/tick_frame.h"
-#include "game/levels/level_discovery.h"
 #include "game/program/game_window.h"
+#include "levels/level.h"
+#include "platform/picture.h"
 
 namespace game {
 namespace {
@@ -50,7 +51,7 @@ constexpr plat::Color BarTrack = 0x505050, BarFill = 0xE0E0E0;
 }  // namespace
 
 ReplayViewer::ReplayViewer(plat::WindowSystem& windows, plat::Clock& clock, const Replay& replay,
-                           Report report, const LevelFolders& levels)
+                           Report report, const levels::LevelFolders& levels)
     : loop_(clock, windows.events()),
       window_(windows.createWindow(viewerSpec())),
       display_(window_->presenter()),
@@ -65,8 +66,9 @@ ReplayViewer::ReplayViewer(plat::WindowSystem& windows, plat::Clock& clock, cons
   attachImages(display_, images_);
   fillBloodImages(images_.blood, BloodFolder, report);
   try {
-    images_.background.load(BackgroundItem,
-                            resolveFileName(levelPath(levels, replay.header.levelName) + ".bmp"));
+    const levels::Level level = levels::readLevelPicture(levels, replay.header.levelName);
+    images_.background.setPicture(BackgroundItem,
+                                  plat::decodeBmp(level.picture.data(), level.picture.size()));
   } catch (const common::Error& e) {
     report(e.what());  // the match shows on black
   }

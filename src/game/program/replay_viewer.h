@@ -13,10 +13,10 @@
 
 #include "game/frame/floor_picture.h"
 #include "game/frame/game_images.h"
-#include "game/levels/level_discovery.h"
 #include "game/replay/replay_format.h"
 #include "game/replay/resimulation.h"
 #include "game/rules/notice_clock.h"
+#include "levels/level_discovery.h"
 #include "platform/clock.h"
 #include "platform/display.h"
 #include "platform/event_loop.h"
@@ -39,7 +39,7 @@ class ReplayViewer {
   // Runs the first pass, creates the window and shows the first frame's place, over the
   // picture of the replay's level as `levels` hold it. Keeps a reference to the replay.
   ReplayViewer(plat::WindowSystem& windows, plat::Clock& clock, const Replay& replay, Report report,
-               const LevelFolders& levels = {});
+               const levels::LevelFolders& levels = {});
   ~ReplayViewer();
   ReplayViewer(const ReplayViewer&) = delete;
   ReplayViewer& operator=(const ReplayViewer&) = delete;

@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "common/error.h"
-#include "game/levels/level_discovery.h"
 #include "game/program/command_line.h"
 #include "game/program/computer_seat.h"
 #include "game/program/replay_commands.h"
 #include "game/program/replay_settings.h"
 #include "game/program/skarna_program.h"
+#include "levels/level_discovery.h"
 #include "platform/clock.h"
 #include "platform/error_box.h"
 #include "platform/music.h"
@@ -37,7 +37,7 @@ int play(const game::CommandLine& command) {
     setup.settings = settings::loadSettings("skarna");
     setup.settingsFile = settings::settingsFilePath();
     setup.starter = starter.get();
-    setup.levels = {".", game::ownLevelFolder()};
+    setup.levels = {".", levels::ownLevelFolder()};
     game::SkarnaProgram program(p.windows, p.clock, *music, *effects, p.errors, std::move(setup));
     program.run();
     return 0;
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     case game::ProgramMode::VerifyReplay:
       return game::verifyReplayCommand(command.file);
     case game::ProgramMode::ViewReplay:
-      return game::viewReplayCommand(command.file, {".", game::ownLevelFolder()});
+      return game::viewReplayCommand(command.file, {".", levels::ownLevelFolder()});
     case game::ProgramMode::Help:
       std::fputs(game::commandLineHelp().c_str(), stdout);
       return 0;

@@ -34,7 +34,7 @@ struct ProgramSetup {
   ReplaySettings replays;             // matches are recorded there; none when empty
   std::string preselectedLevel;       // the chooser starts on it (the level editor's test)
   int chooserHeight = ChooserHeight;  // the network game's is taller
-  LevelFolders levels;                // the built-in levels and the player's own
+  levels::LevelFolders levels;        // the built-in levels and the player's own
   settings::SettingsRead settings;    // as read at start, with what was wrong in the file
   std::string settingsFile;           // where OK in the Settings window keeps them; "": nowhere
   plat::ProgramStarter* starter = nullptr;  // starts the replay viewer; none: no replay opens
@@ -64,7 +64,7 @@ class SkarnaProgram {
   void openReplays();
 
   MatchState& state() { return state_; }
-  const LevelFolders& levels() const { return levels_; }
+  const levels::LevelFolders& levels() const { return levels_; }
   plat::EventLoop& loop() { return loop_; }
   LevelChooser& chooser() { return *chooser_; }
   GameWindow& gameWindow() { return *gameWindow_; }
@@ -84,7 +84,7 @@ class SkarnaProgram {
 
   plat::EventLoop loop_;
   MatchState state_;
-  LevelFolders levels_;
+  levels::LevelFolders levels_;
   settings::Settings settings_;
   std::vector<std::string> settingsProblems_;
   std::string settingsFile_;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 
-namespace game {
+namespace levels {
 
 struct LevelReport {
   bool player1StartFree = true;
@@ -38,4 +38,4 @@ struct CheckLine {
 // counts always pass).
 std::vector<CheckLine> describeChecks(const LevelReport& report);
 
-}  // namespace game
+}  // namespace levels

@@ -1,8 +1,8 @@
-#include "game/levels/integer_text.h"
+#include "levels/integer_text.h"
 
 #include "common/error.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 int hexDigit(char c) {
@@ -62,4 +62,4 @@ std::int32_t strToInt(const std::string& text) {
   throw common::Error("'" + text + "' is not a valid integer value");
 }
 
-}  // namespace game
+}  // namespace levels

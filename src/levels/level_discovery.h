@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace game {
+namespace levels {
 
 // The names of a folder's entries (every kind, "." and ".." left out), in name order: letter
 // case aside first, then byte by byte.
@@ -45,4 +45,4 @@ FoundLevels findLevels(const LevelFolders& folders);
 // else the player's, else the built-in folder's name, so that opening it names what is missing.
 std::string levelPath(const LevelFolders& folders, const std::string& name);
 
-}  // namespace game
+}  // namespace levels

@@ -1,4 +1,4 @@
-#include "game/levels/grid_file.h"
+#include "levels/grid_file.h"
 
 #include <sys/stat.h>
 
@@ -7,9 +7,9 @@
 
 #include "common/error.h"
 #include "common/file_bytes.h"
-#include "game/levels/integer_text.h"
+#include "levels/integer_text.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 constexpr int EndOfText = 26;
@@ -21,24 +21,6 @@ std::string fileNameOf(const std::string& path) {
 
 [[noreturn]] void fail(const std::string& what, const std::string& path, const std::string& why) {
   throw common::Error(what + "\n" + fileNameOf(path) + " " + why);
-}
-
-// The grid file's bytes, within LargestGridFile.
-std::vector<std::uint8_t> gridBytes(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT || errno == ENOTDIR)
-      fail("File not found.", path, "is not in the game's folder.");
-    fail("Access denied.", path, "cannot be read.");
-  }
-  if (S_ISDIR(info.st_mode)) fail("Access denied.", path, "is a folder, not a grid file.");
-  if (std::uintmax_t(info.st_size) > LargestGridFile)
-    fail("Access denied.", path, "is larger than any grid file.");
-  try {
-    return common::readFileBytes(path, LargestGridFile);
-  } catch (const common::Error&) {
-    fail("Access denied.", path, "cannot be read.");
-  }
 }
 
 // Reads values one by one; nothing once the text has ended.
@@ -85,10 +67,9 @@ class GridReader {
 
 }  // namespace
 
-void parseWallGrid(std::span<const std::uint8_t> text, const std::string& fileName,
-                   WallMap& walls) {
+LevelGrid parseGrid(std::span<const std::uint8_t> text, const std::string& fileName) {
   GridReader reader(text);
-  WallMap read = walls;
+  LevelGrid grid;
   for (int k = 0; k < GridValueCount; ++k) {
     const int row = k / ArenaColumns;
     const int column = k % ArenaColumns;
@@ -101,13 +82,31 @@ void parseWallGrid(std::span<const std::uint8_t> text, const std::string& fileNa
                ", column " + std::to_string(column + 1) + ").");
     }
     // The values the text does not give are free floor.
-    read[std::size_t(wallIndex(column, row))] = value ? std::uint8_t(*value) : 0;
+    if (!value) break;
+    grid.cells[std::size_t(row)][std::size_t(column)] = std::uint8_t(*value);
   }
-  walls = read;
+  return grid;
 }
 
-void readWallGrid(const std::string& path, WallMap& walls) {
-  parseWallGrid(gridBytes(path), fileNameOf(path), walls);
+std::vector<std::uint8_t> readGridBytes(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR)
+      fail("File not found.", path, "is not in the game's folder.");
+    fail("Access denied.", path, "cannot be read.");
+  }
+  if (S_ISDIR(info.st_mode)) fail("Access denied.", path, "is a folder, not a grid file.");
+  if (std::uintmax_t(info.st_size) > LargestGridFile)
+    fail("Access denied.", path, "is larger than any grid file.");
+  try {
+    return common::readFileBytes(path, LargestGridFile);
+  } catch (const common::Error&) {
+    fail("Access denied.", path, "cannot be read.");
+  }
 }
 
-}  // namespace game
+LevelGrid readGridFile(const std::string& path) {
+  return parseGrid(readGridBytes(path), fileNameOf(path));
+}
+
+}  // namespace levels

@@ -1,8 +1,8 @@
-#include "game/levels/level_checks.h"
+#include "levels/level_checks.h"
 
 #include <array>
 
-namespace game {
+namespace levels {
 namespace {
 
 using Region = std::array<std::array<bool, ArenaColumns>, ArenaRows>;
@@ -99,4 +99,4 @@ std::vector<CheckLine> describeChecks(const LevelReport& report) {
                      " floor cells"}};
 }
 
-}  // namespace game
+}  // namespace levels

@@ -1,15 +1,11 @@
-#include "game/levels/level_hash.h"
+#include "levels/level_hash.h"
 
 #include <xxhash.h>
 
 #include <memory>
 #include <new>
-#include <vector>
 
-#include "common/error.h"
-#include "common/file_bytes.h"
-
-namespace game {
+namespace levels {
 
 std::uint64_t levelHash(std::span<const std::uint8_t> picture, std::span<const std::uint8_t> grid) {
   const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
@@ -21,15 +17,4 @@ std::uint64_t levelHash(std::span<const std::uint8_t> picture, std::span<const s
   return XXH3_64bits_digest(state.get());
 }
 
-std::optional<std::uint64_t> levelFileHash(const std::string& picturePath,
-                                           const std::string& gridPath) {
-  try {
-    const std::vector<std::uint8_t> picture = common::readFileBytes(picturePath);
-    const std::vector<std::uint8_t> grid = common::readFileBytes(gridPath);
-    return levelHash(picture, grid);
-  } catch (const common::Error&) {
-    return std::nullopt;
-  }
-}
-
-}  // namespace game
+}  // namespace levels

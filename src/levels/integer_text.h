@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace game {
+namespace levels {
 
 // The whole text must be the number: no blanks, nothing after the digits. Hexadecimal takes
 // up to 32 bits as a bit pattern, so "$FFFFFFFF" is -1.
@@ -16,4 +16,4 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 // "'<text>' is not a valid integer value" when the text is no integer.
 std::int32_t strToInt(const std::string& text);
 
-}  // namespace game
+}  // namespace levels

@@ -1,6 +1,7 @@
 // The joiner's levels: its own when they are the host's, else the ones it received, kept by hash
-// in the cache and never over its own files; a grid the game cannot read is refused.
-#include "game/netgame/level_cache.h"
+// in the cache and never over its own files; a grid the game cannot read is refused, and a level
+// whose files are missing matches no hash.
+#include "levels/level_cache.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,11 @@
 #include <vector>
 
 #include "common/error.h"
-#include "game/levels/level_hash.h"
+#include "levels/level.h"
+#include "levels/level_hash.h"
 #include "tests/support/temp_folder.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 using testing_support::TempFolder;
@@ -25,7 +27,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) {
 
 std::string grid(char value) {
   std::string text;
-  for (int n = 0; n < ArenaColumns * ArenaRows; ++n) text += std::string(1, value) + " ";
+  for (int n = 0; n < GridValueCount; ++n) text += std::string(1, value) + " ";
   return text;
 }
 
@@ -38,6 +40,7 @@ class LevelCacheTest : public testing::Test {
   }
   std::string own() const { return folder / "own"; }
   std::string cache() const { return folder / "cache"; }
+  std::uint64_t ownHash() const { return loadLevel({own(), ""}, "ARENA").hash; }
 
   TempFolder folder;
 };
@@ -45,14 +48,21 @@ class LevelCacheTest : public testing::Test {
 // The player's own levels are the joiner's too: the host's level found there is not received.
 TEST_F(LevelCacheTest, FindsTheHostsLevelAmongThePlayersOwn) {
   folder.makeFolder("builtin");
-  const JoinerLevels levels = levelCache({folder / "builtin", own()}, cache());
-  const std::uint64_t ownHash = *levelFileHash(own() + "/arena.bmp", own() + "/arena.txt");
-  EXPECT_EQ(levels.find("ARENA", ownHash), own() + "/ARENA");
+  const LevelCache levels({folder / "builtin", own()}, cache());
+  const std::optional<Level> found = levels.find("ARENA", ownHash());
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->path, own() + "/ARENA");
+  EXPECT_EQ(found->picture, bytesOf("picture"));
+}
+
+// The files of a level found, "" when none was.
+std::string pathOf(const std::optional<Level>& level) {
+  return level ? level->path : std::string();
 }
 
 TEST_F(LevelCacheTest, FindsItsOwnLevelOnlyWhenItIsTheHostsThenWhatItKept) {
-  const JoinerLevels levels = levelCache({own(), ""}, cache());
-  const std::uint64_t ownHash = *levelFileHash(own() + "/arena.bmp", own() + "/arena.txt");
+  const LevelCache levels({own(), ""}, cache());
+  const std::uint64_t ownHash = this->ownHash();
   const std::uint64_t otherHash = levelHash(bytesOf("other"), bytesOf(grid('1')));
   struct Case {
     std::string name;
@@ -64,21 +74,24 @@ TEST_F(LevelCacheTest, FindsItsOwnLevelOnlyWhenItIsTheHostsThenWhatItKept) {
                          {"ARENA", otherHash, ""},
                          {"HALL", ownHash, ""},
                          {"../own/ARENA", ownHash, ""},
-                         // A level with no files here is no match, whatever the hash offered.
-                         {"MISSING", 0, ""}};
-  for (const Case& c : before) EXPECT_EQ(levels.find(c.name, c.hash), c.found) << c.name;
+                         // A level with no files here is no match, whatever the hash offered:
+                         // not even the hash of two empty files.
+                         {"MISSING", 0, ""},
+                         {"MISSING", levelHash({}, {}), ""}};
+  for (const Case& c : before) EXPECT_EQ(pathOf(levels.find(c.name, c.hash)), c.found) << c.name;
 
-  const std::string kept = levels.keep("ARENA", otherHash, bytesOf("other"), bytesOf(grid('1')));
+  const std::string kept =
+      levels.keep("ARENA", otherHash, bytesOf("other"), bytesOf(grid('1'))).path;
   EXPECT_EQ(
       kept, cache() + "/" + [&] {
         char hex[17];
         std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(otherHash));
         return std::string(hex);
       }() + "/ARENA");
-  EXPECT_EQ(levels.find("ARENA", otherHash), kept);
-  EXPECT_EQ(levels.find("ARENA", ownHash), own() + "/ARENA");
+  EXPECT_EQ(pathOf(levels.find("ARENA", otherHash)), kept);
+  EXPECT_EQ(pathOf(levels.find("ARENA", ownHash)), own() + "/ARENA");
   // The joiner's own files are as they were, and nothing half-written is left about.
-  EXPECT_EQ(levelFileHash(own() + "/arena.bmp", own() + "/arena.txt"), ownHash);
+  EXPECT_EQ(this->ownHash(), ownHash);
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(cache()))
     files += entry.is_regular_file() ? 1 : 0;
@@ -86,7 +99,7 @@ TEST_F(LevelCacheTest, FindsItsOwnLevelOnlyWhenItIsTheHostsThenWhatItKept) {
 }
 
 TEST_F(LevelCacheTest, RefusesWhatCannotBeKept) {
-  const JoinerLevels levels = levelCache({own(), ""}, cache());
+  const LevelCache levels({own(), ""}, cache());
   struct Case {
     const char* why;
     std::string name, grid;
@@ -99,9 +112,14 @@ TEST_F(LevelCacheTest, RefusesWhatCannotBeKept) {
   for (const Case& c : cases) {
     const std::uint64_t hash = levelHash(bytesOf("p"), bytesOf(c.grid));
     EXPECT_THROW(levels.keep(c.name, hash, bytesOf("p"), bytesOf(c.grid)), common::Error) << c.why;
-    EXPECT_EQ(levels.find(c.name, hash), "") << c.why;
+    EXPECT_FALSE(levels.find(c.name, hash)) << c.why;
   }
-  EXPECT_THROW(levelCache({own(), ""}, "").keep("ARENA", 1, bytesOf("p"), bytesOf(grid('0'))),
+  // Files that are not the level the host named are not kept under its hash.
+  EXPECT_THROW(levels.keep("ARENA", levelHash(bytesOf("p"), bytesOf(grid('1'))), bytesOf("p"),
+                           bytesOf(grid('0'))),
+               common::Error);
+  EXPECT_FALSE(std::filesystem::exists(cache()));
+  EXPECT_THROW(LevelCache({own(), ""}, "").keep("ARENA", 1, bytesOf("p"), bytesOf(grid('0'))),
                common::Error);
 }
 
@@ -110,7 +128,7 @@ TEST_F(LevelCacheTest, RefusesWhatCannotBeKept) {
 TEST_F(LevelCacheTest, StaysWithinItsQuotaDroppingTheLeastRecentlyUsed) {
   const std::vector<std::uint8_t> picture(10000, 7);
   const std::uint64_t levelBytes = picture.size() + grid('0').size();
-  const JoinerLevels levels = levelCache({own(), ""}, cache(), 2 * levelBytes + levelBytes / 2);
+  const LevelCache levels({own(), ""}, cache(), 2 * levelBytes + levelBytes / 2);
   std::string kept[3];
   std::uint64_t hashes[3];
   const char* names[3] = {"A", "B", "C"};
@@ -118,24 +136,24 @@ TEST_F(LevelCacheTest, StaysWithinItsQuotaDroppingTheLeastRecentlyUsed) {
   for (int n = 0; n < 3; ++n) {
     const std::vector<std::uint8_t> g = bytesOf(grid(char('0' + n)));
     hashes[n] = levelHash(picture, g);
-    kept[n] = levels.keep(names[n], hashes[n], picture, g);
+    kept[n] = levels.keep(names[n], hashes[n], picture, g).path;
     if (n == 1) {
       // A was kept two hours ago and B one, then A was played again.
       const auto now = std::filesystem::file_time_type::clock::now();
       std::filesystem::last_write_time(std::filesystem::path(kept[0]).parent_path(),
                                        now - 2 * hour);
       std::filesystem::last_write_time(std::filesystem::path(kept[1]).parent_path(), now - hour);
-      EXPECT_EQ(levels.find("A", hashes[0]), kept[0]);
+      EXPECT_EQ(pathOf(levels.find("A", hashes[0])), kept[0]);
     }
   }
-  EXPECT_EQ(levels.find("A", hashes[0]), kept[0]);
-  EXPECT_EQ(levels.find("B", hashes[1]), "");
+  EXPECT_EQ(pathOf(levels.find("A", hashes[0])), kept[0]);
+  EXPECT_FALSE(levels.find("B", hashes[1]));
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(kept[1]).parent_path()));
-  EXPECT_EQ(levels.find("C", hashes[2]), kept[2]);
+  EXPECT_EQ(pathOf(levels.find("C", hashes[2])), kept[2]);
   // A level larger than the whole quota is still kept for the match it came for.
-  const JoinerLevels tiny = levelCache({own(), ""}, cache(), 1);
+  const LevelCache tiny({own(), ""}, cache(), 1);
   const std::string big =
-      tiny.keep("D", levelHash(picture, bytesOf(grid('3'))), picture, bytesOf(grid('3')));
+      tiny.keep("D", levelHash(picture, bytesOf(grid('3'))), picture, bytesOf(grid('3'))).path;
   EXPECT_TRUE(std::filesystem::exists(big + ".txt"));
   EXPECT_FALSE(std::filesystem::exists(kept[2] + ".txt"));
 }
@@ -158,4 +176,4 @@ TEST(LevelCacheFolder, FollowsXdgCacheHomeThenHome) {
 }
 
 }  // namespace
-}  // namespace game
+}  // namespace levels

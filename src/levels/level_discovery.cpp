@@ -1,4 +1,4 @@
-#include "game/levels/level_discovery.h"
+#include "levels/level_discovery.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 
 #include "common/user_folders.h"
 
-namespace game {
+namespace levels {
 namespace {
 
 constexpr int SearchSteps = 201;  // the first entry, then 200 further steps
@@ -135,4 +135,4 @@ std::string levelPath(const LevelFolders& folders, const std::string& name) {
   return inFolder(folders.builtIn, name);
 }
 
-}  // namespace game
+}  // namespace levels

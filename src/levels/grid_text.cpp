@@ -1,6 +1,6 @@
-#include "game/levels/grid_text.h"
+#include "levels/grid_text.h"
 
-namespace game {
+namespace levels {
 
 std::string gridText(const LevelGrid& grid) {
   std::string text;
@@ -15,4 +15,4 @@ std::string gridText(const LevelGrid& grid) {
   return text;
 }
 
-}  // namespace game
+}  // namespace levels

@@ -3,10 +3,10 @@
 // which the game's reader (grid_file.h) takes back cell for cell.
 #include <string>
 
-#include "game/levels/level_grid.h"
+#include "levels/level_grid.h"
 
-namespace game {
+namespace levels {
 
 std::string gridText(const LevelGrid& grid);
 
-}  // namespace game
+}  // namespace levels

@@ -13,9 +13,6 @@ constexpr std::uint16_t Player2Bits = 0x3F80;  // Player2Up .. Player2Teleport
 constexpr int ActionsPerPlayer = 7;
 // Confirmed hashes sent again in the next packets, so that a lost packet loses no check.
 constexpr int HashesRepeated = 4;
-// Told when a joiner's connect goes unanswered, at the deadline or when the transport gives up.
-constexpr const char* NoHostAnswered =
-    "No host answered. Check the address and the port, and that the host is still hosting.";
 // Hashes of the other side kept for comparing, and of this side for answering.
 constexpr int HashesKept = 512;
 // The other side's tick counts as level with ours within this many ticks.
@@ -89,35 +86,39 @@ void DuelSession::send(PeerId peer, const Message& message, Delivery delivery) {
   endpoint_.send(peer, std::move(bytes), delivery);
 }
 
-void DuelSession::end(std::string why) {
+std::string DuelSession::message() const {
+  return phase_ == DuelPhase::Ended ? endMessage(end_) : news_;
+}
+
+void DuelSession::endWith(DuelEnd why) {
   if (phase_ == DuelPhase::Ended) return;
   phase_ = DuelPhase::Ended;
-  message_ = std::move(why);
+  end_ = std::move(why);
   if (peer_) endpoint_.disconnect(*peer_);
 }
 
 void DuelSession::leave() {
   if (phase_ != DuelPhase::Playing) {
     if (peer_) send(*peer_, LeaveMessage{LeaveReason::Escape, 0}, Delivery::Reliable);
-    end("You left the match.");
+    endWith({EndReason::YouLeft});
     return;
   }
   const int last = rollback_->localKnownUntil();
   send(*peer_, LeaveMessage{LeaveReason::Escape, last}, Delivery::Reliable);
-  endAt(last, "You left the match.", lastNow_);
+  endAt(last, {EndReason::YouLeft}, lastNow_);
 }
 
 void DuelSession::finish() {
   if (phase_ != DuelPhase::Playing) {
-    end({});
+    endWith({EndReason::Victory});
     return;
   }
   const int last = rollback_->localKnownUntil();
   send(*peer_, LeaveMessage{LeaveReason::Finished, last}, Delivery::Reliable);
-  endAt(last, {}, lastNow_);
+  endAt(last, {EndReason::Victory}, lastNow_);
 }
 
-void DuelSession::endAt(int tick, std::string why, std::int64_t now) {
+void DuelSession::endAt(int tick, DuelEnd why, std::int64_t now) {
   if (endTick_ && *endTick_ <= tick) return;
   if (!endTick_) endingSince_ = now;
   endTick_ = tick;
@@ -142,7 +143,7 @@ void DuelSession::update(std::int64_t now, ActionSet held) {
 void DuelSession::checkDeadline(std::int64_t now) {
   const bool handshaking = phase_ == DuelPhase::Handshaking || phase_ == DuelPhase::FetchingLevel;
   if (phase_ == DuelPhase::Connecting && now > deadline_) {
-    end(NoHostAnswered);
+    endWith({EndReason::NoHostAnswered});
     return;
   }
   if (!handshaking) return;
@@ -151,7 +152,7 @@ void DuelSession::checkDeadline(std::int64_t now) {
   if (host_)
     dropJoiner("A player who was joining stopped answering.");
   else
-    end(levelLate ? "The host's level took too long to arrive." : "The host stopped answering.");
+    endWith({levelLate ? EndReason::LevelTooSlow : EndReason::HostSilent});
 }
 
 void DuelSession::dropJoiner(std::string news) {
@@ -161,7 +162,7 @@ void DuelSession::dropJoiner(std::string news) {
   otherName_.clear();
   helloSeen_ = false;
   levelSent_ = false;
-  message_ = std::move(news);
+  news_ = std::move(news);
 }
 
 void DuelSession::handle(const NetEvent& event, std::int64_t now) {
@@ -191,7 +192,7 @@ void DuelSession::handle(const NetEvent& event, std::int64_t now) {
       return;
     case NetEvent::Kind::Disconnected:
       if (!host_ && phase_ == DuelPhase::Connecting) {
-        end(NoHostAnswered);
+        endWith({EndReason::NoHostAnswered});
         return;
       }
       if (!peer_ || event.peer != *peer_) return;
@@ -203,11 +204,11 @@ void DuelSession::handle(const NetEvent& event, std::int64_t now) {
       }
       peer_.reset();
       if (endTick_)
-        end(endWhy_);
+        endWith(endWhy_);
       else if (phase_ == DuelPhase::Playing)
-        end(match().over() ? std::string() : "The other player left.");
+        endWith({match().over() ? EndReason::Victory : EndReason::OtherGone});
       else
-        end("The host closed the connection.");
+        endWith({EndReason::HostClosed});
       return;
     case NetEvent::Kind::Received:
       if (const std::optional<Message> message = decodeMessage(event.packet))
@@ -263,21 +264,20 @@ void DuelSession::leaveOrRefusal(const Message& message, std::int64_t now) {
     return;
   }
   if (!leave) {
-    end("The host refused: " + std::get<RefusedMessage>(message).reason + ".");
+    endWith({EndReason::HostRefused, {}, 0, std::get<RefusedMessage>(message).reason});
     return;
   }
-  const std::string who = otherName_.empty() ? std::string("The other player") : otherName_;
   const int tick = std::clamp(leave->tick, 0, LatestTick);
   if (leave->reason == LeaveReason::OutOfSync) {
-    end("Out of sync at tick " + std::to_string(tick) + ".");
+    endWith({EndReason::OutOfSync, {}, tick});
     return;
   }
-  std::string why =
-      leave->reason == LeaveReason::Finished ? std::string() : who + " left the match.";
+  DuelEnd why = leave->reason == LeaveReason::Finished ? DuelEnd{EndReason::Victory}
+                                                       : DuelEnd{EndReason::OtherLeft, otherName_};
   if (phase_ == DuelPhase::Playing)
     endAt(tick, std::move(why), now);
   else
-    end(std::move(why));
+    endWith(std::move(why));
 }
 
 void DuelSession::hostReceived(PeerId peer, const Message& message) {
@@ -335,7 +335,7 @@ void DuelSession::joinerReceived(const Message& message) {
     const std::optional<NetMatch> start = readStartState(welcome->startState);
     if (!start || welcome->maxKills < 1 || start->match.maxKills != welcome->maxKills) {
       send(*peer_, RefusedMessage{"its match could not be read"}, Delivery::Reliable);
-      end("The host's match could not be read.");
+      endWith({EndReason::MatchUnreadable});
       return;
     }
     otherName_ = welcome->hostName;
@@ -373,7 +373,7 @@ void DuelSession::levelPart(const LevelPartMessage& part) {
   if (part.total > largestFile || part.offset != file.size() || empty ||
       part.offset + part.bytes.size() > part.total) {
     send(*peer_, RefusedMessage{"its level did not arrive whole"}, Delivery::Reliable);
-    end("The host's level did not arrive whole.");
+    endWith({EndReason::LevelNotWhole});
     return;
   }
   file.insert(file.end(), part.bytes.begin(), part.bytes.end());
@@ -382,14 +382,14 @@ void DuelSession::levelPart(const LevelPartMessage& part) {
   // The grid comes last: the level is whole.
   if (levelHash(parts_[0], parts_[1]) != offer_.levelHash) {
     send(*peer_, RefusedMessage{"its level arrived damaged"}, Delivery::Reliable);
-    end("The host's level arrived damaged.");
+    endWith({EndReason::LevelDamaged});
     return;
   }
   try {
     levelPath_ = levels_.keep(levelName_, offer_.levelHash, parts_[0], parts_[1]);
   } catch (const common::Error& e) {
     send(*peer_, RefusedMessage{"its level could not be kept"}, Delivery::Reliable);
-    end(std::string("The host's level could not be kept: ") + e.what());
+    endWith({EndReason::LevelNotKept, {}, 0, e.what()});
     return;
   }
   phase_ = DuelPhase::Handshaking;
@@ -452,7 +452,7 @@ void DuelSession::compareHashes() {
     if (*ours != it->second) {
       const int tick = it->first;
       send(*peer_, LeaveMessage{LeaveReason::OutOfSync, tick}, Delivery::Reliable);
-      end("Out of sync at tick " + std::to_string(tick) + ".");
+      endWith({EndReason::OutOfSync, {}, tick});
       return;
     }
     it = theirHashes_.erase(it);
@@ -462,7 +462,9 @@ void DuelSession::compareHashes() {
 void DuelSession::play(std::int64_t now, ActionSet held) {
   waiting_ = now - lastHeard_ > WaitingAfterMs;
   if (now - lastHeard_ > GoneAfterMs) {
-    end(endTick_ ? endWhy_ : match().over() ? std::string() : "The other player left.");
+    endWith(endTick_         ? endWhy_
+            : match().over() ? DuelEnd{EndReason::Victory}
+                             : DuelEnd{EndReason::OtherGone});
     return;
   }
   if (endTick_ &&
@@ -471,7 +473,7 @@ void DuelSession::play(std::int64_t now, ActionSet held) {
     // unreliable packet would leave its replay a tick short: these go reliably, before the
     // disconnect.
     sendInputs(now, Delivery::Reliable);
-    end(endWhy_);
+    endWith(endWhy_);
     return;
   }
   // After leaving, this side's actions no longer count: only the ticks up to the end are played.

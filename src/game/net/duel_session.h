@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/levels/level_hash.h"
+#include "game/net/duel_end.h"
 #include "game/net/endpoint.h"
 #include "game/net/net_match.h"
 #include "game/net/protocol.h"
@@ -67,7 +68,7 @@ enum class DuelPhase {
   Handshaking,       // versions and the level
   FetchingLevel,     // a joiner receiving the level's files
   Playing,
-  Ended,  // message() says why
+  Ended,  // end() says why
 };
 
 // Both players' actions folded onto one player: either key set plays the player of this side.
@@ -93,9 +94,11 @@ class DuelSession {
   DuelPhase phase() const { return phase_; }
   bool isHost() const { return host_; }
   int player() const { return host_ ? 1 : 2; }
-  // Why the session ended, or news for a host that goes on waiting ("a player of another
-  // version tried to join").
-  const std::string& message() const { return message_; }
+  // Why the session ended (phase Ended).
+  const DuelEnd& end() const { return end_; }
+  // The line for the players: why the session ended, or news for a host that goes on waiting
+  // ("a player of another version tried to join").
+  std::string message() const;
   const std::string& otherName() const { return otherName_; }
   // Where the other side is, as the endpoint tells ("" when it cannot).
   std::string otherAddress() const { return peer_ ? endpoint_.addressOf(*peer_) : std::string(); }
@@ -152,16 +155,17 @@ class DuelSession {
   void play(std::int64_t now, ActionSet held);
   void sendInputs(std::int64_t now, Delivery delivery = Delivery::Unreliable);
   void compareHashes();
-  void end(std::string why);
+  void endWith(DuelEnd why);
   // The match ends at `tick` (the first tick not played); a later, lower agreement wins.
-  void endAt(int tick, std::string why, std::int64_t now);
+  void endAt(int tick, DuelEnd why, std::int64_t now);
   void send(PeerId peer, const Message& message, Delivery delivery);
 
   Endpoint& endpoint_;
   bool host_;
   std::string name_;
   DuelPhase phase_;
-  std::string message_;
+  DuelEnd end_;
+  std::string news_;
   std::optional<PeerId> peer_;
   std::string otherName_;
 
@@ -188,7 +192,7 @@ class DuelSession {
   int confirmedCount_ = 0;
   // Set once either side has left: the first tick not played, why, and since when.
   std::optional<int> endTick_;
-  std::string endWhy_;
+  DuelEnd endWhy_;
   std::int64_t endingSince_ = 0;
   std::int64_t lastNow_ = 0;
   int acknowledged_ = 0;     // the other side has every input of ours before this tick

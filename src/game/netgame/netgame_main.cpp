@@ -88,8 +88,10 @@ int play(const game::CommandLine& command) {
       std::printf("hosting on port %u\n", unsigned(port));
       std::fflush(stdout);
     };
-    settings.onEnded = [](const std::string& message) {
-      std::printf("ended: %s\n", message.empty() ? "victory" : message.c_str());
+    settings.onEnded = [](const game::DuelEnd& end) {
+      const std::string why =
+          end.reason == game::EndReason::Victory ? "victory" : game::endMessage(end);
+      std::printf("ended: %s\n", why.c_str());
       std::fflush(stdout);
     };
     settings.onPlaying = [] {

@@ -393,7 +393,7 @@ void DuelProgram::matchFrame() {
     drawNewestTick();
   else if (session_->waitingForOther() != waitingShown_)
     showWaiting();
-  program_.notice().show(session_->match().noticeText());
+  program_.notice().show(session_->match().notices);
   window.setFrameInterval(session_->frameIntervalMs());
 }
 
@@ -475,7 +475,7 @@ void DuelProgram::sessionEnded() {
     over_ = true;
     NoticeClock notices = confirmedMatch.notices;
     while (notices.heldTicks > 0) notices.count();
-    program_.notice().show(notices.text());
+    program_.notice().show(notices);
     return;
   }
   program_.notice().show("");

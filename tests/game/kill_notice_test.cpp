@@ -8,6 +8,10 @@
 namespace testing_game {
 namespace {
 
+using game::isWin;
+using game::Notice;
+using game::NoticeClock;
+
 class KillNoticeTest : public ProgramTest {
  protected:
   // What the notice and the match look like every frame interval from `from` to `to`.
@@ -207,16 +211,34 @@ INSTANTIATE_TEST_SUITE_P(Moments, WinnerEscapeTest,
 
 TEST_F(KillNoticeTest, KeysOnTheNoticeAndWhatTheyDo) {
   launch();
+  // What the notice shows decides, as the clock was told it: a text that only reads like a
+  // winner's is none.
+  const auto clockShowing = [](Notice shown, std::int32_t held) {
+    NoticeClock notices;
+    notices.shown = shown;
+    notices.heldTicks = held;
+    notices.over = isWin(shown);
+    return notices;
+  };
   struct Case {
+    NoticeClock notices;
+    const char* plainText;  // shown as a plain text instead of the clock when set
     const char* text;
     int key;
     bool ends;
   };
-  for (Case c : {Case{"Player2 ...", 13, false}, Case{"Player2 ...KILLED", 13, false},
-                 Case{"PLAYER 1 WON", 'A', false}, Case{"PLAYER 1 WON", 32, false},
-                 Case{"PLAYER 2 WON", 13, true}}) {
+  for (Case c :
+       {Case{clockShowing(Notice::Player2Died, 80), nullptr, "Player2 ...", 13, false},
+        Case{clockShowing(Notice::Player2Died, 20), nullptr, "Player2 ...KILLED", 13, false},
+        Case{clockShowing(Notice::Player1Won, 0), nullptr, "PLAYER 1 WON", 'A', false},
+        Case{clockShowing(Notice::Player1Won, 0), nullptr, "PLAYER 1 WON", 32, false},
+        Case{{}, "PLAYER 2 WON", "PLAYER 2 WON", 13, false},
+        Case{clockShowing(Notice::Player2Won, 0), nullptr, "PLAYER 2 WON", 13, true}}) {
     auto& n = program().notice();
-    n.show(c.text);
+    if (c.plainText)
+      n.show(std::string(c.plainText));
+    else
+      n.show(c.notices);
     const plat::Millis before = clock.now();
     n.keyDown(plat::KeyEvent{c.key});
     EXPECT_EQ(chooser().visible(), !c.ends) << c.text << " key " << c.key;

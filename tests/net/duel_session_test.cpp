@@ -131,8 +131,25 @@ TEST_F(DuelSessionTest, EscapeOnEitherSideEndsTheMatchOnBothSayingWhoLeft) {
   run(2000, &host, &join);
   EXPECT_EQ(host.phase(), DuelPhase::Ended);
   EXPECT_EQ(host.message(), "Bo left the match.");
+  EXPECT_EQ(host.end(), (DuelEnd{EndReason::OtherLeft, "Bo"}));
   EXPECT_EQ(join.phase(), DuelPhase::Ended);
   EXPECT_EQ(join.message(), "You left the match.");
+  EXPECT_EQ(join.end().reason, EndReason::YouLeft);
+}
+
+// The lines the players read (and scripts match) for the ends that carry something.
+TEST(DuelEndMessage, SaysWhoWhenAndWhy) {
+  const std::pair<DuelEnd, const char*> cases[] = {
+      {{EndReason::Victory}, ""},
+      {{EndReason::OtherLeft, "Bo"}, "Bo left the match."},
+      {{EndReason::OtherLeft}, "The other player left the match."},
+      {{EndReason::OtherGone}, "The other player left."},
+      {{EndReason::OutOfSync, {}, 1234}, "Out of sync at tick 1234."},
+      {{EndReason::HostRefused, {}, 0, "the host is full"}, "The host refused: the host is full."},
+      {{EndReason::LevelNotKept, {}, 0, "Disk full."},
+       "The host's level could not be kept: Disk full."},
+  };
+  for (const auto& [end, line] : cases) EXPECT_EQ(endMessage(end), line) << line;
 }
 
 // Whoever leaves, whatever the link loses or reorders, both sides confirm the same ticks of the

@@ -49,7 +49,7 @@ struct Side {
   plat::FakeMusic music;
   plat::FakeSoundEffects effects;
   plat::RecordingErrorBox errors;
-  std::vector<std::string> ended;
+  std::vector<DuelEnd> ended;
   std::vector<std::string> publicLines;
   std::string connectedTo;  // the host's address as the joiner asked for it
   std::unique_ptr<DuelProgram> program;
@@ -107,7 +107,7 @@ class DuelProgramTest : public testing::Test {
     settings.levels = joinerLevels({{ownLevels, ""}, folder / "cache"});
     settings.playerName = name;
     settings.program.replays.folder = replays;
-    settings.onEnded = [&side](const std::string& why) { side.ended.push_back(why); };
+    settings.onEnded = [&side](const DuelEnd& end) { side.ended.push_back(end); };
     side.program = std::make_unique<DuelProgram>(side.windows, clock, side.music, side.effects,
                                                  side.errors, std::move(settings));
   }
@@ -277,6 +277,9 @@ TEST_F(DuelProgramTest, OutOfStepStopsBothWithTheTickAndKeepsADumpBesideEachRepl
     EXPECT_TRUE(side->chooser().visible());
     ASSERT_EQ(side->errors.shown.size(), 1u);
     EXPECT_EQ(side->errors.shown[0].rfind("Out of sync at tick ", 0), 0u) << side->errors.shown[0];
+    ASSERT_EQ(side->ended.size(), 1u);
+    EXPECT_EQ(side->ended[0].reason, EndReason::OutOfSync);
+    EXPECT_EQ(side->errors.shown[0], endMessage(side->ended[0]));
     const std::string dump = side->program->dumpFile();
     ASSERT_NE(dump, "");
     EXPECT_TRUE(std::filesystem::exists(dump));
@@ -302,7 +305,7 @@ TEST_F(DuelProgramTest, VictoryShowsTheWinnerOnBothAndEnterEndsEachProgram) {
   EXPECT_FALSE(host.running);
   EXPECT_TRUE(joiner.running);
   EXPECT_TRUE(joiner.notice().visible());  // the winner's notice stays until Enter here
-  EXPECT_EQ(joiner.ended, std::vector<std::string>{""});
+  EXPECT_EQ(joiner.ended, std::vector<DuelEnd>{{EndReason::Victory}});
   joiner.script().keyEvent(6100, {13});
   runUntil(6500);
   EXPECT_FALSE(joiner.running);

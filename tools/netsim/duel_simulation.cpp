@@ -216,12 +216,12 @@ class MatchRun {
         std::min(sides_[0].session->confirmedTick(), sides_[1].session->confirmedTick());
     report_.ticks += ticks;
     for (const Side& side : sides_) {
-      const std::string& why = side.session->message();
-      if (why.rfind("Out of sync", 0) == 0) {
+      if (side.session->end().reason == game::EndReason::OutOfSync) {
         ++report_.desyncs;
         if (corrupted_ && report_.detectedAfterTicks < 0)
           report_.detectedAfterTicks = (now_ - corruptedAt_) / 10;
-        if (report_.firstProblem.empty() && !corrupted_) report_.firstProblem = why;
+        if (report_.firstProblem.empty() && !corrupted_)
+          report_.firstProblem = side.session->message();
         break;
       }
     }

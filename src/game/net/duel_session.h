@@ -1,64 +1,22 @@
 #pragma once
 // One side of a network duel, from the first packet to the end of its match: the handshake
-// (versions, the level and its hash, the kills that win, the start state), the level's files
-// for a joiner that lacks them, the match under rollback, the check that both sides still play
-// the same match, and its end (Escape on either side, the other side gone silent, out of step).
-// No windows and no files: the program hands in an endpoint, the time and the local player's
-// actions once a frame, and shows what the session says.
+// (handshake.h) until both sides agree on a match, then the match link (match_link.h) until it
+// ends. The session hands each what the endpoint brings. No windows and no files: the program
+// hands in an endpoint, the time and the local player's actions once a frame, and shows what
+// the session says.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "game/net/duel_end.h"
 #include "game/net/endpoint.h"
+#include "game/net/handshake.h"
+#include "game/net/match_link.h"
+#include "game/net/message_sender.h"
 #include "game/net/net_match.h"
-#include "game/net/protocol.h"
-#include "game/net/rollback.h"
-#include "levels/level.h"
-#include "levels/level_hash.h"
 
 namespace game {
-
-// Nothing from the other side for this long: the players are told that the game waits.
-constexpr std::int64_t WaitingAfterMs = 750;
-// Nothing for this long: the other side is gone.
-constexpr std::int64_t GoneAfterMs = 5000;
-// A side that has left waits this long at most for the last ticks to be confirmed.
-constexpr std::int64_t EndingAtMostMs = 2000;
-// A joiner whose host has not answered by then gives up.
-constexpr std::int64_t ConnectingAtMostMs = 3500;
-// Each step of the handshake (a Hello after connecting, a Welcome after it, a Ready or a level
-// request after that, the start after the Ready, the next part of a level) comes within this
-// time, or the other side is let go: a silent peer holds no host for long.
-constexpr std::int64_t HandshakeStepMs = 5000;
-// A level's files travel within this time in all.
-constexpr std::int64_t LevelTransferAtMostMs = 60000;
-// Ticks a peer names lie between 0 and this (about 124 days of play): arithmetic on them never
-// overflows.
-constexpr std::int32_t LatestTick = 1 << 30;
-
-// What a host offers: the level, the kills that win and the match as it starts.
-struct DuelOffer {
-  std::string levelName;
-  std::uint64_t levelHash = 0;
-  std::int16_t maxKills = 1;
-  MatchState start;
-  // The level's files, sent to a joiner that lacks the level.
-  std::vector<std::uint8_t> picture;
-  std::vector<std::uint8_t> grid;
-};
-
-// A joiner's levels: the ones it has, and a place for those it receives.
-struct JoinerLevels {
-  // The level of this name and hash, read; nothing when this side has no such level.
-  std::function<std::optional<levels::Level>(const std::string& name, std::uint64_t hash)> find;
-  // Keeps a received level and gives it; throws common::Error when it cannot.
-  std::function<levels::Level(const std::string& name, std::uint64_t hash,
-                              std::vector<std::uint8_t> picture, std::vector<std::uint8_t> grid)>
-      keep;
-};
 
 enum class DuelPhase {
   Connecting,        // a joiner reaching its host
@@ -66,11 +24,8 @@ enum class DuelPhase {
   Handshaking,       // versions and the level
   FetchingLevel,     // a joiner receiving the level's files
   Playing,
-  Ended,  // message() says why
+  Ended,  // end() says why
 };
-
-// Both players' actions folded onto one player: either key set plays the player of this side.
-ActionSet actionsOfPlayer(ActionSet held, int player);
 
 class DuelSession {
  public:
@@ -78,57 +33,59 @@ class DuelSession {
   DuelSession(Endpoint& endpoint, std::string playerName, DuelOffer offer);
   // A joiner (player 2) on an endpoint connecting to its host.
   DuelSession(Endpoint& endpoint, std::string playerName, JoinerLevels levels);
+  DuelSession(const DuelSession&) = delete;
+  DuelSession& operator=(const DuelSession&) = delete;
 
   // Once a frame: the network in and out, and at most one tick of the match on this side's
   // actions (the keys of either player: they all play this side's player).
   void update(std::int64_t now, ActionSet held);
-  // Escape: the other side is told, and the match ends on both at one tick: the last one whose
-  // input this side has sent. Both sides finish confirming the ticks up to it (so their replays
-  // are the same match), then the session ends.
+  // Escape: the other side is told; a match ends on both at one tick (MatchLink::leave).
   void leave();
   // The program ends after a victory: the same, without a message on the other side.
   void finish();
 
-  DuelPhase phase() const { return phase_; }
-  bool isHost() const { return host_; }
-  int player() const { return host_ ? 1 : 2; }
-  // Why the session ended, or news for a host that goes on waiting ("a player of another
-  // version tried to join").
-  const std::string& message() const { return message_; }
-  const std::string& otherName() const { return otherName_; }
+  DuelPhase phase() const;
+  bool isHost() const { return handshake_.isHost(); }
+  int player() const { return isHost() ? 1 : 2; }
+  // Why the session ended (phase Ended).
+  const DuelEnd& end() const { return link_ ? link_->end() : handshake_.end(); }
+  // The line for the players: why the session ended, or news for a host that goes on waiting
+  // ("a player of another version tried to join").
+  std::string message() const;
+  const std::string& otherName() const { return handshake_.otherName(); }
   // Where the other side is, as the endpoint tells ("" when it cannot).
-  std::string otherAddress() const { return peer_ ? endpoint_.addressOf(*peer_) : std::string(); }
+  std::string otherAddress() const;
 
   // Known once the handshake is done: the level's name and the kills that win; a joiner's
   // level too (its own or the one received; a host's is the one it offered).
-  const std::string& levelName() const { return levelName_; }
-  const std::optional<levels::Level>& joinerLevel() const { return level_; }
-  std::int16_t maxKills() const { return maxKills_; }
+  const std::string& levelName() const { return handshake_.levelName(); }
+  const std::optional<levels::Level>& joinerLevel() const { return handshake_.joinerLevel(); }
+  std::int16_t maxKills() const { return handshake_.maxKills(); }
   // The match as it starts (for the replay's header).
-  const NetMatch& startMatch() const { return start_; }
+  const NetMatch& startMatch() const { return handshake_.start(); }
 
   // While playing: the match as this side sees it now (the newest tick's outcome in it, to draw),
-  // and whether the last update ran a tick.
-  const NetMatch& match() const;
+  // and whether the last update ran a tick. Before the match, the match as it starts.
+  const NetMatch& match() const { return link_ ? link_->match() : startMatch(); }
   bool tickRan() const { return tickRan_; }
-  const NetMatch& confirmedMatch() const;
-  int confirmedTick() const;
+  const NetMatch& confirmedMatch() const { return link_ ? link_->confirmedMatch() : startMatch(); }
+  int confirmedTick() const { return link_ ? link_->confirmedTick() : 0; }
 
   // For the players: the round trip in milliseconds, the last rollback's depth in ticks, and
   // whether nothing has come from the other side for a while.
-  int pingMs() const { return pingMs_; }
-  int rollbackDepth() const;
-  bool waitingForOther() const { return waiting_; }
+  int pingMs() const { return link_ ? link_->pingMs() : 0; }
+  int rollbackDepth() const { return link_ ? link_->rollbackDepth() : 0; }
+  bool waitingForOther() const { return link_ && link_->waitingForOther(); }
   // 10 milliseconds a tick, 11 while this side runs ahead of the other.
-  std::int64_t frameIntervalMs() const { return ahead_ ? 11 : 10; }
+  std::int64_t frameIntervalMs() const { return link_ ? link_->frameIntervalMs() : 10; }
   // Bytes this side has sent, for measuring.
-  std::int64_t bytesSent() const { return bytesSent_; }
+  std::int64_t bytesSent() const { return out_.bytesSent(); }
 
   // Changes the match on this side only, as a fault would: for tests of the check that both
   // sides still play the same match.
   template <class Change>
   void alterMatch(Change change) {
-    if (rollback_) rollback_->alterEverywhere(change);
+    if (link_) link_->alterMatch(change);
   }
 
   // Told of every tick as it is confirmed, in order (the replay records them).
@@ -136,71 +93,14 @@ class DuelSession {
 
  private:
   void handle(const NetEvent& event, std::int64_t now);
-  bool expected(const Message& message) const;
   void received(PeerId peer, const Message& message, std::int64_t now);
-  void leaveOrRefusal(const Message& message, std::int64_t now);
-  // A host lets a joiner go before the match and waits for the next one; `news` says why.
-  void dropJoiner(std::string news);
-  void checkDeadline(std::int64_t now);
-  void awaitWithin(std::int64_t ms) { deadline_ = lastNow_ + ms; }
-  void hostReceived(PeerId peer, const Message& message);
-  void joinerReceived(const Message& message);
-  void levelPart(const LevelPartMessage& part);
-  void startMatch(std::int64_t now);
-  void inputs(const InputsMessage& m, std::int64_t now);
-  void play(std::int64_t now, ActionSet held);
-  void sendInputs(std::int64_t now, Delivery delivery = Delivery::Unreliable);
-  void compareHashes();
-  void end(std::string why);
-  // The match ends at `tick` (the first tick not played); a later, lower agreement wins.
-  void endAt(int tick, std::string why, std::int64_t now);
-  void send(PeerId peer, const Message& message, Delivery delivery);
+  void startLink(std::int64_t now);
 
   Endpoint& endpoint_;
-  bool host_;
-  std::string name_;
-  DuelPhase phase_;
-  std::string message_;
-  std::optional<PeerId> peer_;
-  std::string otherName_;
-
-  // The match on offer (host) or offered (joiner).
-  DuelOffer offer_;
-  JoinerLevels levels_;
-  std::string levelName_;
-  std::optional<levels::Level> level_;
-  std::int16_t maxKills_ = 1;
-  NetMatch start_;
-  std::vector<std::uint8_t> parts_[2];  // a joiner's level files as they arrive
-
-  // The handshake so far: each step happens once, in order.
-  bool helloSeen_ = false;     // host: the joiner said who it is; joiner: it said so
-  bool welcomeSeen_ = false;   // joiner: the host's offer came
-  bool levelSent_ = false;     // host: the level's files went out
-  bool readySent_ = false;     // joiner: it told the host it is ready
-  bool clockStarted_ = false;  // the first update has set the first deadline
-  std::int64_t deadline_ = 0;  // the current step of the handshake ends by then
-  std::int64_t levelDeadline_ = 0;
-
-  std::optional<Rollback<NetMatch>> rollback_;
+  MessageSender out_;
+  Handshake handshake_;
+  std::optional<MatchLink> link_;
   bool tickRan_ = false;
-  int confirmedCount_ = 0;
-  // Set once either side has left: the first tick not played, why, and since when.
-  std::optional<int> endTick_;
-  std::string endWhy_;
-  std::int64_t endingSince_ = 0;
-  std::int64_t lastNow_ = 0;
-  int acknowledged_ = 0;     // the other side has every input of ours before this tick
-  int hashesSentUntil_ = 0;  // confirmed hashes sent for the ticks before this one
-  std::map<int, std::uint64_t> theirHashes_;
-  std::int64_t lastHeard_ = 0;
-  bool waiting_ = false;
-  std::uint32_t theirPing_ = 0;
-  int pingMs_ = 0;
-  int theirTick_ = 0;
-  std::int64_t theirTickAt_ = 0;
-  bool ahead_ = false;
-  std::int64_t bytesSent_ = 0;
 };
 
 }  // namespace game

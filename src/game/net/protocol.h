@@ -22,6 +22,9 @@ constexpr std::size_t MaxTextBytes = 64;
 constexpr std::size_t MaxReasonBytes = 255;
 // A level file travels in parts of at most this many bytes.
 constexpr std::size_t LevelPartBytes = 32 * 1024;
+// Ticks a peer names lie between 0 and this (about 124 days of play): arithmetic on them never
+// overflows.
+constexpr std::int32_t LatestTick = 1 << 30;
 
 // Joiner to host, first: who asks to play. A Hello of another protocol decodes as far as its
 // versions go (its name is not read), so that the refusal can name them.

@@ -21,11 +21,6 @@ namespace {
 constexpr plat::Millis ServiceInterval = 10;
 // How often the list of games on this network is brought up to date.
 constexpr plat::Millis LanInterval = 100;
-const std::string YouLeftText = "You left the match.";
-
-bool outOfSync(const std::string& message) {
-  return message.rfind("Out of sync", 0) == 0;
-}
 
 ProgramSetup withDuelControls(ProgramSetup setup) {
   setup.chooserHeight = DuelChooserHeight;
@@ -323,7 +318,7 @@ void DuelProgram::serviceBeforeMatch() {
   session_->update(program_.loop().clock().now(), {});
   const DuelPhase phase = session_->phase();
   if (phase == DuelPhase::Ended) {
-    if (settings_.onEnded) settings_.onEnded(session_->message());
+    if (settings_.onEnded) settings_.onEnded(session_->end());
     stop(session_->message(), true);
     return;
   }
@@ -407,7 +402,7 @@ void DuelProgram::matchFrame() {
     drawNewestTick();
   else if (session_->waitingForOther() != waitingShown_)
     showWaiting();
-  program_.notice().show(session_->match().noticeText());
+  program_.notice().show(session_->match().notices);
   window.setFrameInterval(session_->frameIntervalMs());
 }
 
@@ -466,14 +461,15 @@ void DuelProgram::sessionEnded() {
   // The match as both sides agree it ended: the last tick of the replay (a side may have
   // confirmed ticks past the agreed end, which belong to no match).
   const NetMatch confirmedMatch = lastConfirmed_;
-  const std::string message = session_->message();
-  if (settings_.onEnded) settings_.onEnded(message);
+  const DuelEnd end = session_->end();
+  const std::string message = endMessage(end);
+  if (settings_.onEnded) settings_.onEnded(end);
   if (recording_) {
     const bool won = confirmedMatch.over();
     recording_->matchEnded(confirmedMatch.match,
                            won ? MatchEnding::ProgramEnd : MatchEnding::Escape);
   }
-  if (outOfSync(message)) writeDump(session_->confirmedMatch());
+  if (end.reason == EndReason::OutOfSync) writeDump(session_->confirmedMatch());
   // The blood of the match stays for the next, as after a local one.
   program_.state() = confirmedMatch.match;
   resetMatch(program_.state());
@@ -482,18 +478,18 @@ void DuelProgram::sessionEnded() {
     program_.gameWindow().window().close();
     return;
   }
-  if (confirmedMatch.over() && message.empty()) {
+  if (confirmedMatch.over() && end.reason == EndReason::Victory) {
     // The other side pressed Enter: the winner's notice stays until Enter here (a kill's notice
     // still up makes way for it at once).
     over_ = true;
     NoticeClock notices = confirmedMatch.notices;
     while (notices.heldTicks > 0) notices.count();
-    program_.notice().show(notices.text());
+    program_.notice().show(notices);
     return;
   }
   program_.notice().show("");
   program_.gameWindow().endDriven();
-  stop(message, message != YouLeftText);
+  stop(message, end.reason != EndReason::YouLeft);
 }
 
 void DuelProgram::writeDump(const NetMatch& match) {

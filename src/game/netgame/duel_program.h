@@ -46,8 +46,8 @@ struct DuelProgramSettings {
   std::function<void(std::uint16_t port)> onListening;
   // Told when a match's first tick has run, for scripts.
   std::function<void()> onPlaying;
-  // Told why each session ended ("" after a victory), for scripts.
-  std::function<void(const std::string& message)> onEnded;
+  // Told why each session ended, for scripts.
+  std::function<void(const DuelEnd& end)> onEnded;
   // The games on the local network, listed in the chooser, and the host's announcement there;
   // null: neither. They may throw common::Error (no network to listen on): then there is none.
   std::function<std::unique_ptr<LanListener>()> lanListener;

@@ -18,7 +18,7 @@
 #include "game/net/udp_endpoint.h"
 #include "game/netgame/duel_program.h"
 #include "game/netgame/find_command.h"
-#include "game/program/command_line.h"
+#include "game/netgame/network_command_line.h"
 #include "game/program/computer_seat.h"
 #include "game/program/replay_commands.h"
 #include "levels/level_cache.h"
@@ -43,26 +43,27 @@ levels::LevelFolders networkLevelFolders() {
 }
 
 // The command line's flow, as the chooser's buttons would start it.
-void startFlow(game::DuelProgram& program, const game::CommandLine& command) {
+void startFlow(game::DuelProgram& program, const game::NetworkCommandLine& command) {
   game::DuelChooser& controls = program.controls();
   game::LevelChooser& chooser = program.program().chooser();
-  if (command.mode == game::ProgramMode::Host) {
-    if (!command.level.empty())
-      chooser.preselectLevel(command.level);
+  const game::CommandLine& line = command.line;
+  if (command.start == game::NetworkStart::Host) {
+    if (!line.level.empty())
+      chooser.preselectLevel(line.level);
     else if (!chooser.levelBox.items.empty())
       chooser.preselectLevel(chooser.levelBox.items.front());
-    chooser.maxKillsBox.text = std::to_string(command.kills);
+    chooser.maxKillsBox.text = std::to_string(line.kills);
     controls.portBox.text = std::to_string(command.portGiven ? command.port : game::DefaultPort);
     program.program().loop().guarded([&program] { program.host(); });
-  } else if (command.mode == game::ProgramMode::Join) {
+  } else if (command.start == game::NetworkStart::Join) {
     controls.addressBox.text = command.address;
     program.program().loop().guarded([&program] { program.join(); });
-  } else if (!command.level.empty()) {
-    chooser.preselectLevel(command.level);
+  } else if (!line.level.empty()) {
+    chooser.preselectLevel(line.level);
   }
 }
 
-int play(const game::CommandLine& command) {
+int play(const game::NetworkCommandLine& command) {
   // The router's answers come on a thread of their own; at the end, a forward still being
   // removed is given a moment (BackgroundJobs::ExitWait) before the program ends.
   game::BackgroundJobs routerJobs;
@@ -80,16 +81,18 @@ int play(const game::CommandLine& command) {
     settings.program.replays = game::replaySettingsFromEnvironment();
     settings.program.settings = settings::loadSettings("skarna");
     settings.program.settingsFile = settings::settingsFilePath();
-    if (command.computer) settings.program.opponent = game::opponentOf(*command.computer);
-    if (command.killsGiven && command.mode == game::ProgramMode::Play)
-      settings.program.maxKills = command.kills;
+    if (command.line.computer) settings.program.opponent = game::opponentOf(*command.line.computer);
+    if (command.line.killsGiven && command.start == game::NetworkStart::Chooser)
+      settings.program.maxKills = command.line.kills;
     settings.program.starter = starter.get();
     settings.onListening = [](std::uint16_t port) {
       std::printf("hosting on port %u\n", unsigned(port));
       std::fflush(stdout);
     };
-    settings.onEnded = [](const std::string& message) {
-      std::printf("ended: %s\n", message.empty() ? "victory" : message.c_str());
+    settings.onEnded = [](const game::DuelEnd& end) {
+      const std::string why =
+          end.reason == game::EndReason::Victory ? "victory" : game::endMessage(end);
+      std::printf("ended: %s\n", why.c_str());
       std::fflush(stdout);
     };
     settings.onPlaying = [] {
@@ -119,24 +122,22 @@ int play(const game::CommandLine& command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const game::CommandLine command = game::parseCommandLine(argc, argv, true);
-  switch (command.mode) {
+  const game::NetworkCommandLine command = game::parseNetworkCommandLine(argc, argv);
+  const game::CommandLine& line = command.line;
+  switch (line.mode) {
     case game::ProgramMode::Play:
-    case game::ProgramMode::Host:
-    case game::ProgramMode::Join:
+      if (command.start == game::NetworkStart::Find) return game::findGamesCommand();
       return play(command);
     case game::ProgramMode::VerifyReplay:
-      return game::verifyReplayCommand(command.file);
+      return game::verifyReplayCommand(line.file);
     case game::ProgramMode::ViewReplay:
-      return game::viewReplayCommand(command.file, networkLevelFolders());
-    case game::ProgramMode::Find:
-      return game::findGamesCommand();
+      return game::viewReplayCommand(line.file, networkLevelFolders());
     case game::ProgramMode::Help:
-      std::fputs(game::commandLineHelp(true).c_str(), stdout);
+      std::fputs(game::networkCommandLineHelp().c_str(), stdout);
       return 0;
     case game::ProgramMode::Refused:
       break;
   }
-  std::fprintf(stderr, "%s\n", command.error.c_str());
+  std::fprintf(stderr, "%s\n", line.error.c_str());
   return 2;
 }

@@ -1,11 +1,9 @@
 #pragma once
 // skarna's command line: nothing plays the game as ever; --level NAME plays with the chooser on
 // that level, --computer LEVEL with the computer as player 2 (and --kills N as Max Kills); --replay
-// FILE shows a recorded match, --verify-replay FILE checks one headless;
-// --help prints what the program takes. The network game also takes --host [PORT] (with
-// --level NAME and --kills N for its match) and --join HOST[:PORT] (or an invitation,
-// skarna://ADDRESS:PORT), each with --name NAME: the same flows as the chooser's, without it;
-// --find lists the games on the local network and ends.
+// FILE shows a recorded match, --verify-replay FILE checks one headless; --help prints what the
+// program takes. The replay commands, --help and --computer are the shared part the network
+// game's command line is built on.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,30 +12,34 @@
 
 namespace game {
 
-enum class ProgramMode { Play, ViewReplay, VerifyReplay, Refused, Host, Join, Find, Help };
+enum class ProgramMode { Play, ViewReplay, VerifyReplay, Refused, Help };
 
 struct CommandLine {
   ProgramMode mode = ProgramMode::Play;
   std::string file;
-  std::string error;  // Refused: what was wrong, with the usage
-  std::string level;  // Play: the level the chooser shows from the start (--level NAME); Host:
-                      // the level hosted ("" the chooser's first)
-  // Host: the port (0: any free one); Join: the host's address as typed (HOST[:PORT]).
-  std::uint16_t port = 0;
-  bool portGiven = false;
-  bool netStats = false;  // the rollback depth beside the ping
-  std::string address;
-  std::int16_t kills = 1;  // Host, Play with killsGiven: the kills that win
+  std::string error;       // Refused: what was wrong, with the usage
+  std::string level;       // Play: the level the chooser shows from the start (--level NAME)
+  std::int16_t kills = 1;  // with killsGiven: the kills that win
   bool killsGiven = false;
   std::optional<ComputerLevel> computer;  // Play: the computer plays player 2 (--computer)
-  std::string name;                       // Host, Join, Play: the player's name ("" the login name)
 };
 
-// `network`: the network game's options are taken too.
-CommandLine parseCommandLine(int argc, const char* const* argv, bool network = false);
+CommandLine parseCommandLine(int argc, const char* const* argv);
 
 // What --help prints: the usage, what the program does and each option, in the form the manual
 // pages are generated from (an option a line, two spaces in, its text beside it).
-std::string commandLineHelp(bool network = false);
+std::string commandLineHelp();
+
+// The shared part. `usage` is the program's, shown with each refusal.
+CommandLine refusedCommand(const std::string& why, const std::string& usage);
+// --help, --replay FILE or --verify-replay FILE first: that command, or its refusal; none for
+// any other first option.
+std::optional<CommandLine> parseReplayOrHelp(int argc, const char* const* argv,
+                                             const std::string& usage);
+// A whole decimal number within [low, high], or -1.
+long numberIn(const std::string& text, long low, long high);
+inline const std::string ComputerLevelsRefusal = "skarna: --computer takes easy, normal or hard";
+// The lines of --help for the replay commands and --help itself.
+extern const std::string ReplayOptionsHelp;
 
 }  // namespace game

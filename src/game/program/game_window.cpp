@@ -194,7 +194,7 @@ void GameWindow::frameTick() {
   // whole program.
   if (notices_.holds()) {
     notices_.count();
-    links_.showNotice(notices_.text());
+    links_.showNotice(notices_);
     return;
   }
   if (recording_) recording_->tickStarting(state_);
@@ -213,7 +213,7 @@ void GameWindow::playTick() {
   drawTick(state_, outcome);
   presentTick();
   notices_.told(outcome);
-  links_.showNotice(notices_.text());
+  links_.showNotice(notices_);
   if (recording_) recording_->tickEnded(outcome);
 }
 
@@ -261,7 +261,7 @@ void GameWindow::leaveMatch() {
   if (recording_) recording_->matchEnded(state_, MatchEnding::Escape);
   resetMatch(state_);
   notices_ = {};
-  links_.showNotice("");
+  links_.showNotice(notices_);
   withMusic([this] { music_.stop(); });
   sounds_.silence();
   links_.showChooser();

@@ -40,8 +40,8 @@ struct GameWindowLinks {
   std::function<void()> hideChooser;
   // The chooser is the main window: closing it ends the program.
   std::function<void()> closeChooser;
-  // The kill notice's text; "" hides it.
-  std::function<void(const std::string& text)> showNotice;
+  // The kill notice as the notice clock has it now; a clock that shows nothing hides it.
+  std::function<void(const NoticeClock& notices)> showNotice;
 };
 
 class GameWindow {

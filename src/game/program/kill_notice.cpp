@@ -1,7 +1,5 @@
 #include "game/program/kill_notice.h"
 
-#include "game/rules/notice_clock.h"
-
 namespace game {
 namespace {
 
@@ -31,7 +29,16 @@ KillNotice::KillNotice(plat::WindowSystem& windows, plat::EventLoop& loop,
   window_->onPaint = [this](plat::Canvas& canvas) { paint(canvas); };
 }
 
+void KillNotice::show(const NoticeClock& notices) {
+  showText(notices.text(), isWin(notices.shown));
+}
+
 void KillNotice::show(const std::string& text) {
+  showText(text, false);
+}
+
+void KillNotice::showText(const std::string& text, bool winner) {
+  showsWinner_ = winner && !text.empty();
   if (text.empty()) {
     if (window_->visible()) window_->hide();
     return;
@@ -48,17 +55,13 @@ void KillNotice::keyDown(const plat::KeyEvent& key) {
     escape_();
     return;
   }
-  if (key.key != plat::KeyCode::Enter || !showsWinner()) return;
+  if (key.key != plat::KeyCode::Enter || !showsWinner_) return;
   if (onWinnerEnter) {
     onWinnerEnter();
     return;
   }
   loop_.sleep(NoticePause);
   closeGameWindow_();
-}
-
-bool KillNotice::showsWinner() const {
-  return label_.text == Player1WonText || label_.text == Player2WonText;
 }
 
 // Red bold text on black, cut at the label's right edge.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/rules/notice_clock.h"
 #include "platform/event_loop.h"
 #include "platform/form.h"
 #include "platform/window.h"
@@ -22,7 +23,10 @@ class KillNotice {
   KillNotice(plat::WindowSystem& windows, plat::EventLoop& loop,
              std::function<void()> closeGameWindow, std::function<void()> escape);
 
-  // Shows the window with the text, frontmost and active, or changes its text; "" hides it.
+  // Shows the window with the clock's notice, frontmost and active, or changes its text; a clock
+  // that shows nothing hides it. Enter ends the match on a winner's notice only.
+  void show(const NoticeClock& notices);
+  // The same with a plain text, never a winner's; "" hides it.
   void show(const std::string& text);
   // Set by the network duel: Enter on a winner text runs this instead of ending the program.
   std::function<void()> onWinnerEnter;
@@ -34,7 +38,7 @@ class KillNotice {
   const std::string& text() const { return label_.text; }
 
  private:
-  bool showsWinner() const;
+  void showText(const std::string& text, bool winner);
   void paint(plat::Canvas& canvas);
 
   plat::EventLoop& loop_;
@@ -42,6 +46,7 @@ class KillNotice {
   std::function<void()> escape_;
   std::unique_ptr<plat::Window> window_;
   plat::Label label_{{0, 32, 350, 55}, "KILL", true, 40};
+  bool showsWinner_ = false;  // shown with a victory, as the tick's outcome told the clock
 };
 
 }  // namespace game

@@ -58,9 +58,6 @@ int main(int argc, char** argv) {
     case game::ProgramMode::Help:
       std::fputs(game::commandLineHelp().c_str(), stdout);
       return 0;
-    case game::ProgramMode::Host:  // the network game's, never given here
-    case game::ProgramMode::Join:
-    case game::ProgramMode::Find:
     case game::ProgramMode::Refused:
       break;
   }

@@ -27,7 +27,7 @@ SkarnaProgram::SkarnaProgram(plat::WindowSystem& windows, plat::Clock& clock, pl
       .showChooser = [this] { chooser_->window().show(); },
       .hideChooser = [this] { chooser_->window().hide(); },
       .closeChooser = [this] { chooser_->window().close(); },
-      .showNotice = [this](const std::string& text) { notice_->show(text); },
+      .showNotice = [this](const NoticeClock& notices) { notice_->show(notices); },
   };
   gameWindow_ = std::make_unique<GameWindow>(windows, loop_, music, effects, state_,
                                              std::move(links), report);

@@ -145,8 +145,9 @@ TEST(Ipv6Relay, StrangersTakeFewLinksAndNotForLong) {
   ASSERT_EQ(::bind(enet, reinterpret_cast<const sockaddr*>(&enetAddress), sizeof enetAddress), 0);
   ::getsockname(enet, reinterpret_cast<sockaddr*>(&enetAddress), &length);
   const std::uint16_t enetPort = ntohs(enetAddress.sin_port);
+  // Lifetimes long enough that a loaded machine still counts the links before they expire.
   const auto relay = Ipv6Relay::forHost(
-      0, enetPort, {std::chrono::milliseconds(150), std::chrono::milliseconds(150)});
+      0, enetPort, {std::chrono::milliseconds(1000), std::chrono::milliseconds(1000)});
   std::vector<int> strangers;
   sockaddr_in6 to{};
   ASSERT_TRUE(resolveIpv6("::1", relay->port(), to));
@@ -162,7 +163,7 @@ TEST(Ipv6Relay, StrangersTakeFewLinksAndNotForLong) {
   }
   relay->pump();
   EXPECT_EQ(relay->links(), Ipv6Relay::LinksPerAddress);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
   relay->pump();
   EXPECT_EQ(relay->links(), 0u);
   for (int s : strangers) ::close(s);

@@ -65,7 +65,8 @@ struct Side {
 
 class DuelProgramTest : public testing::Test {
  protected:
-  DuelProgramTest() {
+  explicit DuelProgramTest(LinkFaults faults = {10, 40, 0.05, 0.02})
+      : network{[this] { return std::int64_t(clock.now()); }, faults, 7} {
     folder.makeFolder("objekt");
     for (int n = 1; n <= 4; ++n)
       EXPECT_TRUE(plat::saveBmp(plat::Picture::filled(23, 23, plat::rgb(200, 0, 0)),
@@ -154,8 +155,7 @@ class DuelProgramTest : public testing::Test {
   TempFolder folder;
   WorkingDirectory cwd{folder.path()};
   plat::VirtualClock clock;
-  SimulatedNetwork network{[this] { return std::int64_t(clock.now()); },
-                           LinkFaults{10, 40, 0.05, 0.02}, 7};
+  SimulatedNetwork network;
   Side host{clock};
   Side joiner{clock};
 };
@@ -310,6 +310,33 @@ TEST_F(DuelProgramTest, VictoryShowsTheWinnerOnBothAndEnterEndsEachProgram) {
   runUntil(6500);
   EXPECT_FALSE(joiner.running);
   EXPECT_TRUE(host.errors.shown.empty() && joiner.errors.shown.empty());
+}
+
+// A link slow enough that the joiner learns of the host's moves only after it ran those ticks on
+// its guesses: the victory comes to it by a rollback, while the game is held.
+class SlowLinkDuelTest : public DuelProgramTest {
+ protected:
+  SlowLinkDuelTest() : DuelProgramTest({120, 160, 0, 0}) {}
+};
+
+TEST_F(SlowLinkDuelTest, AVictoryFoundByRollbackIsDrawnUnderTheWinnersNotice) {
+  launchBoth("1");
+  runUntil(2000);
+  ASSERT_TRUE(playing(host) && playing(joiner));
+  host.script().press(2010, plat::Key::Keypad1, 15);
+  host.script().press(2040, plat::Key::Right, 15);
+  runUntil(3500);
+  ASSERT_GT(joiner.program->session()->corrections(), 0) << "the link should make it guess";
+  ASSERT_EQ(joiner.program->program().notice().text(), Player2WonText);
+  // The head-up display (the scores and energies above the arena) is the same on both screens:
+  // the joiner shows the final score, not the one of the tick it had guessed.
+  auto& hostFrame = static_cast<plat::RecordingPresenter&>(host.gameWindow().presenter());
+  auto& joinerFrame = static_cast<plat::RecordingPresenter&>(joiner.gameWindow().presenter());
+  int differ = 0;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < hostFrame.width; ++x)
+      differ += hostFrame.pixel(x, y) != joinerFrame.pixel(x, y);
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(DuelProgramTest, CancelAndEscapeStopHostingAndTheChooserStays) {

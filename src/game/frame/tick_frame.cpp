@@ -34,4 +34,10 @@ void drawTick(plat::Display& display, const GameImages& images, FloorPicture& fl
   if (outcome.markers) drawProximityMarkers(display.canvas(), after, outcome.leans);
 }
 
+TickOutcome stillOutcome(const MatchState& state) {
+  TickOutcome still;
+  still.hud = hudValues(state);
+  return still;
+}
+
 }  // namespace game

@@ -14,4 +14,8 @@ namespace game {
 void drawTick(plat::Display& display, const GameImages& images, FloorPicture& floor,
               const MatchState& after, const TickOutcome& outcome);
 
+// The outcome to draw a match as it stands, with nothing done in it: the head-up display of the
+// state and no beams, shakes, splats or markers.
+TickOutcome stillOutcome(const MatchState& state);
+
 }  // namespace game

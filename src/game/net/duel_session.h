@@ -75,6 +75,8 @@ class DuelSession {
   // whether nothing has come from the other side for a while.
   int pingMs() const { return link_ ? link_->pingMs() : 0; }
   int rollbackDepth() const { return link_ ? link_->rollbackDepth() : 0; }
+  // Changes with each rollback: the newest tick may differ from the one last drawn.
+  int corrections() const { return link_ ? link_->corrections() : 0; }
   bool waitingForOther() const { return link_ && link_->waitingForOther(); }
   // 10 milliseconds a tick, 11 while this side runs ahead of the other.
   std::int64_t frameIntervalMs() const { return link_ ? link_->frameIntervalMs() : 10; }

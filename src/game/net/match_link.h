@@ -63,6 +63,8 @@ class MatchLink {
   // whether nothing has come from the other side for a while.
   int pingMs() const { return pingMs_; }
   int rollbackDepth() const { return rollback_.lastRollbackDepth(); }
+  // Changes with each rollback: the newest tick may differ from the one last drawn.
+  int corrections() const { return rollback_.corrections(); }
   bool waitingForOther() const { return waiting_; }
   // 10 milliseconds a tick, 11 while this side runs ahead of the other.
   std::int64_t frameIntervalMs() const { return ahead_ ? 11 : 10; }

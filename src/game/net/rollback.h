@@ -47,6 +47,8 @@ class Rollback {
   const State& confirmedState() const { return confirmedState_; }
   // Ticks that were run again at the last rollback (0 when the guesses held).
   int lastRollbackDepth() const { return lastRollback_; }
+  // How many times a wrong guess was found and the ticks after it run again.
+  int corrections() const { return corrections_; }
 
   // True while the unconfirmed ticks stay inside the window.
   bool canAdvance() const { return tick_ - confirmed_ < config_.window; }
@@ -162,6 +164,7 @@ class Rollback {
       current_.step(combine(localInputAt(t), remote));
     }
     lastRollback_ = tick_ - wrong;
+    ++corrections_;
   }
 
   // Moves the confirmed tick up to where both inputs are known and every tick ran on them.
@@ -192,6 +195,7 @@ class Rollback {
   int tick_ = 0;
   int confirmed_ = 0;
   int lastRollback_ = 0;
+  int corrections_ = 0;
   // Per tick from confirmed_ to tick_ - 1: the state before it and the remote input it ran on.
   std::deque<State> snapshots_;
   std::deque<ActionSet> usedRemote_;

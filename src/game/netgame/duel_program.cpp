@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "common/error.h"
 #include "common/file_bytes.h"
@@ -398,7 +399,7 @@ void DuelProgram::matchFrame() {
     playingTold_ = true;
     if (settings_.onPlaying) settings_.onPlaying();
   }
-  if (session_->tickRan())
+  if (session_->tickRan() || session_->corrections() != drawnCorrections_)
     drawNewestTick();
   else if (session_->waitingForOther() != waitingShown_)
     showWaiting();
@@ -410,9 +411,17 @@ void DuelProgram::drawNewestTick() {
   GameWindow& window = program_.gameWindow();
   if (!window.display().canDraw()) return;
   // The newest tick, drawn and heard from its outcome: the ticks rollback runs again are neither.
+  // A newest tick that a rollback changed while no tick ran (the game held under a notice) is
+  // drawn from its state alone: the players see the corrected match, and hear nothing again.
+  const bool corrected =
+      std::exchange(drawnCorrections_, session_->corrections()) != session_->corrections();
   const NetMatch& newest = session_->match();
-  if (!newest.lastOutcome) return;
-  window.drawTick(newest.match, *newest.lastOutcome);
+  const bool ran = session_->tickRan() && newest.lastOutcome;
+  if (!ran && !corrected) return;
+  if (ran)
+    window.drawTick(newest.match, *newest.lastOutcome);
+  else
+    window.drawStill(newest.match);
   plat::Canvas& canvas = window.display().canvas();
   if (!playersLine_.empty()) drawPlayersLine(canvas, playersLine_);
   drawPingLine(canvas,

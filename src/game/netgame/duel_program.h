@@ -142,6 +142,7 @@ class DuelProgram {
   std::unique_ptr<MatchRecording> recording_;
   std::string playersLine_;  // the players' names under the arena
   bool waitingShown_ = false;
+  int drawnCorrections_ = 0;  // the session's corrections when the newest tick was drawn
   bool playingTold_ = false;
   bool finishing_ = false;  // Enter after the victory: the program ends with the session
   bool over_ = false;       // the session ended on a victory: the winner's notice stays

@@ -223,6 +223,10 @@ void GameWindow::drawTick(const MatchState& after, const TickOutcome& outcome) {
   forEachEvent(outcome, [this](MatchEvent event, int) { sounds_.heard(event); });
 }
 
+void GameWindow::drawStill(const MatchState& state) {
+  game::drawTick(display_, images_, floor_, state, stillOutcome(state));
+}
+
 void GameWindow::presentTick() {
   display_.flip();
   sounds_.tickEnded();

@@ -84,6 +84,8 @@ class GameWindow {
   // The frame of a tick that ran, drawn from the state it left and its outcome, with its
   // sounds; presentTick() then shows it.
   void drawTick(const MatchState& after, const TickOutcome& outcome);
+  // The frame of a match as it stands, with no tick's doing in it and no sound.
+  void drawStill(const MatchState& state);
   void presentTick();
   // Escape: back to the chooser (a driven match is the driver's to end).
   void escape();

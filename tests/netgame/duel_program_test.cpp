@@ -369,6 +369,7 @@ TEST_F(DuelProgramTest, WhatCannotBeHostedOrJoinedIsRefusedWithAReason) {
       {"Choose a level", "1", "26517", "Choose a level to host."},
       {"ARENA", "0", "26517", "'0' is not a valid number of kills."},
       {"ARENA", "1", "70000", "'70000' is no port"},
+      {"ARENA", "1", "$1F", "'$1F' is no port"},
       {"BROKEN", "1", "26517", "Invalid numeric input."},
   };
   for (const Case& c : cases) {

@@ -9,12 +9,12 @@
 
 #include "common/error.h"
 #include "common/file_bytes.h"
+#include "common/port_number.h"
 #include "game/net/invitation.h"
 #include "game/net/machine_addresses.h"
 #include "game/net/udp_endpoint.h"
 #include "game/replay/match_bytes.h"
 #include "game/rules/level_walls.h"
-#include "levels/integer_text.h"
 
 namespace game {
 namespace {
@@ -28,11 +28,11 @@ ProgramSetup withDuelControls(ProgramSetup setup) {
   return setup;
 }
 
+// The Port box: a port as the command line takes it, 0 for any free one.
 std::uint16_t portOf(const std::string& text) {
-  const int port = levels::strToInt(text);
-  if (port < 0 || port > 65535 || text.empty())
-    throw common::Error("'" + text + "' is no port: give a number from 1 to 65535.");
-  return std::uint16_t(port);
+  const std::optional<std::uint16_t> port = common::parsePort(text);
+  if (!port) throw common::Error("'" + text + "' is no port: give a number from 1 to 65535.");
+  return *port;
 }
 
 }  // namespace

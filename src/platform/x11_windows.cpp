@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace plat::sdl {
@@ -46,6 +48,22 @@ std::vector<Atom> netWmStates(const X11Window& x) {
   return states;
 }
 
+// A window not mapped sets its states itself; a window manager reads them at the map. The
+// states not named keep what they are (SDL's among them).
+void writeStates(const X11Window& x, std::initializer_list<std::pair<const char*, bool>> changes) {
+  std::vector<Atom> states = netWmStates(x);
+  for (const auto& [name, on] : changes) {
+    const Atom atom = XInternAtom(x.display, name, False);
+    const auto at = std::find(states.begin(), states.end(), atom);
+    if (on && at == states.end()) states.push_back(atom);
+    if (!on && at != states.end()) states.erase(at);
+  }
+  XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
+                  int(states.size()));
+  XFlush(x.display);
+}
+
 bool mapped(const X11Window& x) {
   XWindowAttributes attributes{};
   return XGetWindowAttributes(x.display, x.window, &attributes) &&
@@ -70,36 +88,16 @@ bool onX11() {
 void stateBeforeShow(SDL_Window* window, const ShownStates& wanted) {
   const X11Window x = x11Of(window);
   if (!x.display) return;
-  // A window not mapped sets the property itself; a window manager reads it at the map.
-  std::vector<Atom> states = netWmStates(x);
-  const auto set = [&states, &x](const char* name, bool on) {
-    const Atom atom = XInternAtom(x.display, name, False);
-    const auto at = std::find(states.begin(), states.end(), atom);
-    if (on && at == states.end()) states.push_back(atom);
-    if (!on && at != states.end()) states.erase(at);
-  };
-  set("_NET_WM_STATE_ABOVE", wanted.alwaysOnTop);
-  set("_NET_WM_STATE_MODAL", wanted.modal);
-  set("_NET_WM_STATE_FULLSCREEN", wanted.fullScreen);
-  XChangeProperty(x.display, x.window, XInternAtom(x.display, "_NET_WM_STATE", False), XA_ATOM, 32,
-                  PropModeReplace, reinterpret_cast<const unsigned char*>(states.data()),
-                  int(states.size()));
-  XFlush(x.display);
+  writeStates(x, {{"_NET_WM_STATE_ABOVE", wanted.alwaysOnTop},
+                  {"_NET_WM_STATE_MODAL", wanted.modal},
+                  {"_NET_WM_STATE_FULLSCREEN", wanted.fullScreen}});
 }
 
 void setFullScreenState(SDL_Window* window, bool fullScreen) {
   const X11Window x = x11Of(window);
   if (!x.display) return;
   if (!mapped(x)) {
-    ShownStates states;
-    const std::vector<Atom> now = netWmStates(x);
-    const auto has = [&now, &x](const char* name) {
-      return std::find(now.begin(), now.end(), XInternAtom(x.display, name, False)) != now.end();
-    };
-    states.alwaysOnTop = has("_NET_WM_STATE_ABOVE");
-    states.modal = has("_NET_WM_STATE_MODAL");
-    states.fullScreen = fullScreen;
-    stateBeforeShow(window, states);
+    writeStates(x, {{"_NET_WM_STATE_FULLSCREEN", fullScreen}});
     return;
   }
   // A shown window's states are the window manager's: it is asked, as the standard says.

@@ -399,22 +399,22 @@ void DuelProgram::matchFrame() {
     playingTold_ = true;
     if (settings_.onPlaying) settings_.onPlaying();
   }
-  if (session_->tickRan() || session_->corrections() != drawnCorrections_)
-    drawNewestTick();
+  const bool corrected = session_->corrections() != drawnCorrections_;
+  if (session_->tickRan() || corrected)
+    drawNewestTick(corrected);
   else if (session_->waitingForOther() != waitingShown_)
     showWaiting();
   program_.notice().show(session_->match().notices);
   window.setFrameInterval(session_->frameIntervalMs());
 }
 
-void DuelProgram::drawNewestTick() {
+void DuelProgram::drawNewestTick(bool corrected) {
   GameWindow& window = program_.gameWindow();
   if (!window.display().canDraw()) return;
   // The newest tick, drawn and heard from its outcome: the ticks rollback runs again are neither.
   // A newest tick that a rollback changed while no tick ran (the game held under a notice) is
   // drawn from its state alone: the players see the corrected match, and hear nothing again.
-  const bool corrected =
-      std::exchange(drawnCorrections_, session_->corrections()) != session_->corrections();
+  drawnCorrections_ = session_->corrections();
   const NetMatch& newest = session_->match();
   const bool ran = session_->tickRan() && newest.lastOutcome;
   if (!ran && !corrected) return;

@@ -106,7 +106,8 @@ class DuelProgram {
   void startMatch();
   const levels::Level& matchLevel() const;
   void matchFrame();
-  void drawNewestTick();
+  // `corrected`: a rollback changed the newest tick since it was last drawn.
+  void drawNewestTick(bool corrected);
   void showWaiting();
   void leaveMatch();
   void winnerEntered();
